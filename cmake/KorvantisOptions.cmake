@@ -1,0 +1,18 @@
+# One place for the compile options of every target.
+function(korv_set_options target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wsuggest-override -Wimplicit-fallthrough -Werror)
+  if(KORV_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                           -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Sanitizer link options for targets that only link (imported test mains).
+function(korv_link_sanitizers target)
+  if(KORV_SANITIZE)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
