@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/codepage.h"
+#include "core/key_decoder.h"
+#include "core/keys.h"
+
+namespace {
+
+// A decoded item in a form that compares and prints.
+struct TItem {
+    TRawInput::Kind Type = TRawInput::Kind::Wake;
+    uint16_t Code = 0;
+    uint8_t Shift = 0;
+    uint8_t Buttons = 0;
+    TPoint Where;
+
+    friend bool operator==(const TItem&, const TItem&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TItem& i) {
+    char text[80];
+    switch (i.Type) {
+        case TRawInput::Kind::Key: std::snprintf(text, sizeof text, "Key(%04X,%02X)", i.Code, i.Shift); break;
+        case TRawInput::Kind::Mouse:
+            std::snprintf(text, sizeof text, "Mouse(%d,%d,%d)", i.Buttons, i.Where.X, i.Where.Y);
+            break;
+        case TRawInput::Kind::Resize: std::snprintf(text, sizeof text, "Resize"); break;
+        case TRawInput::Kind::Wake: std::snprintf(text, sizeof text, "Wake"); break;
+    }
+    return os << text;
+}
+
+TItem Key(uint16_t code, uint8_t shift = 0) { return {TRawInput::Kind::Key, code, shift, 0, {}}; }
+TItem Mouse(uint8_t buttons, int x, int y) { return {TRawInput::Kind::Mouse, 0, 0, buttons, {x, y}}; }
+TItem Wake() { return {}; }
+
+// The key code of a character written in UTF-8 here.
+uint16_t Typed(const char* utf8) { return KeyCodeForChar(static_cast<uint8_t>(Cp850FromUtf8(utf8)[0])); }
+
+std::vector<TItem> Drain(TKeyDecoder& d) {
+    std::vector<TItem> items;
+    TRawInput in;
+    while (d.Next(in)) {
+        TItem i;
+        i.Type = in.Type;
+        if (in.Type == TRawInput::Kind::Key) {
+            EXPECT_EQ(in.Key.What, evKeyDown);
+            i.Code = in.Key.KeyDown.KeyCode;
+            i.Shift = in.Key.KeyDown.ControlKeyState;
+        }
+        if (in.Type == TRawInput::Kind::Mouse) {
+            i.Buttons = in.Buttons;
+            i.Where = in.Where;
+        }
+        items.push_back(i);
+    }
+    return items;
+}
+
+enum class TConsole { Xterm, Linux };
+
+struct TCase {
+    std::string Bytes;
+    std::vector<TItem> Expected;
+    TConsole Console = TConsole::Xterm;
+    std::optional<bool> AltHeldAfter = std::nullopt;
+    bool KittyReply = false;
+};
+
+constexpr uint8_t S = kbShift, C = kbCtrlShift, A = kbAltShift;
+
+const std::vector<TCase>& Cases() {
+    static const std::vector<TCase> cases = {
+        // Function keys, plain.
+        {"\x1bOP", {Key(kbF1)}}, {"\x1bOQ", {Key(kbF2)}}, {"\x1bOR", {Key(kbF3)}}, {"\x1bOS", {Key(kbF4)}},
+        {"\x1b[11~", {Key(kbF1)}}, {"\x1b[12~", {Key(kbF2)}}, {"\x1b[13~", {Key(kbF3)}},
+        {"\x1b[14~", {Key(kbF4)}}, {"\x1b[15~", {Key(kbF5)}}, {"\x1b[17~", {Key(kbF6)}},
+        {"\x1b[18~", {Key(kbF7)}}, {"\x1b[19~", {Key(kbF8)}}, {"\x1b[20~", {Key(kbF9)}},
+        {"\x1b[21~", {Key(kbF10)}}, {"\x1b[23~", {Key(kbF11)}}, {"\x1b[24~", {Key(kbF12)}},
+        // With modifiers, as xterm sends them.
+        {"\x1b[1;2P", {Key(kbShiftF1, S)}}, {"\x1b[1;2S", {Key(kbShiftF4, S)}},
+        {"\x1b[15;2~", {Key(kbShiftF5, S)}}, {"\x1b[17;2~", {Key(kbShiftF6, S)}},
+        {"\x1b[24;2~", {Key(kbShiftF12, S)}}, {"\x1b[1;5P", {Key(kbCtrlF1, C)}},
+        {"\x1b[15;5~", {Key(kbCtrlF5, C)}}, {"\x1b[20;5~", {Key(kbCtrlF9, C)}},
+        {"\x1b[23;5~", {Key(kbCtrlF11, C)}}, {"\x1b[1;3P", {Key(kbAltF1, A)}},
+        {"\x1b[21;3~", {Key(kbAltF10, A)}}, {"\x1b[24;3~", {Key(kbAltF12, A)}},
+        {"\x1b[1;6P", {Key(kbCtrlF1, S | C)}}, {"\x1bO2P", {Key(kbShiftF1, S)}},
+        // The Linux console.
+        {"\x1b[[A", {Key(kbF1)}, TConsole::Linux}, {"\x1b[[C", {Key(kbF3)}, TConsole::Linux},
+        {"\x1b[[E", {Key(kbF5)}, TConsole::Linux}, {"\x1b[23~", {Key(kbShiftF1, S)}, TConsole::Linux},
+        {"\x1b[26~", {Key(kbShiftF4, S)}, TConsole::Linux}, {"\x1b[28~", {Key(kbShiftF5, S)}, TConsole::Linux},
+        {"\x1b[34~", {Key(kbShiftF10, S)}, TConsole::Linux}, {"\x1b[21~", {Key(kbF10)}, TConsole::Linux},
+        // Cursor keys in both forms.
+        {"\x1b[A", {Key(kbUp)}}, {"\x1b[B", {Key(kbDown)}}, {"\x1b[C", {Key(kbRight)}}, {"\x1b[D", {Key(kbLeft)}},
+        {"\x1bOA", {Key(kbUp)}}, {"\x1bOB", {Key(kbDown)}}, {"\x1bOC", {Key(kbRight)}}, {"\x1bOD", {Key(kbLeft)}},
+        {"\x1b[H", {Key(kbHome)}}, {"\x1bOH", {Key(kbHome)}}, {"\x1b[1~", {Key(kbHome)}}, {"\x1b[7~", {Key(kbHome)}},
+        {"\x1b[F", {Key(kbEnd)}}, {"\x1bOF", {Key(kbEnd)}}, {"\x1b[4~", {Key(kbEnd)}}, {"\x1b[8~", {Key(kbEnd)}},
+        {"\x1b[5~", {Key(kbPgUp)}}, {"\x1b[6~", {Key(kbPgDn)}}, {"\x1b[2~", {Key(kbIns)}}, {"\x1b[3~", {Key(kbDel)}},
+        {"\x1b[1;5D", {Key(kbCtrlLeft, C)}}, {"\x1b[1;5C", {Key(kbCtrlRight, C)}},
+        {"\x1b[1;5A", {Key(kbCtrlUp, C)}}, {"\x1b[1;5B", {Key(kbCtrlDown, C)}},
+        {"\x1b[1;5H", {Key(kbCtrlHome, C)}}, {"\x1b[1;5F", {Key(kbCtrlEnd, C)}},
+        {"\x1b[5;5~", {Key(kbCtrlPgUp, C)}}, {"\x1b[6;5~", {Key(kbCtrlPgDn, C)}},
+        {"\x1b[2;5~", {Key(kbCtrlIns, C)}}, {"\x1b[3;5~", {Key(kbCtrlDel, C)}},
+        {"\x1b[2;2~", {Key(kbShiftIns, S)}}, {"\x1b[3;2~", {Key(kbShiftDel, S)}},
+        {"\x1b[1;2A", {Key(kbUp, S)}}, {"\x1b[1;2D", {Key(kbLeft, S)}}, {"\x1b[1;2F", {Key(kbEnd, S)}},
+        {"\x1b[1;3B", {Key(kbDown, A)}}, {"\x1bO5D", {Key(kbCtrlLeft, C)}},
+        // Keypad in application mode.
+        {"\x1bOM", {Key(kbEnter)}}, {"\x1bOk", {Key(kbGrayPlus)}}, {"\x1bOm", {Key(kbGrayMinus)}},
+        {"\x1bOq", {Key(Typed("1"))}},
+        // Control bytes.
+        {"\r", {Key(kbEnter)}}, {"\n", {Key(kbCtrlEnter, C)}}, {"\t", {Key(kbTab)}},
+        {"\x1b[Z", {Key(kbShiftTab, S)}}, {"\x7f", {Key(kbBack)}}, {"\b", {Key(kbBack)}},
+        {"\x01", {Key(kbCtrlA, C)}}, {"\x03", {Key(kbCtrlC, C)}}, {"\x1a", {Key(kbCtrlZ, C)}},
+        {"\x1c", {Key(0x2B1C, C)}}, {std::string(1, '\0'), {}},
+        // Esc alone, Esc as the Alt prefix, and the eighth bit as Meta.
+        {"\x1b", {Key(kbEsc)}}, {"\x1b\x1b", {Key(kbEsc), Key(kbEsc)}},
+        {"\x1bx", {Key(kbAltX, A)}}, {"\x1bX", {Key(kbAltX, A)}}, {"\x1b" "1", {Key(kbAlt1, A)}},
+        {"\x1b" "0", {Key(kbAlt0, A)}}, {"\x1b-", {Key(kbAltMinus, A)}}, {"\x1b ", {Key(kbAltSpace, A)}},
+        {"\x1b!", {Key(kbAlt1, A)}}, {"\x1b\x7f", {Key(kbAltBack, A)}}, {"\x1bO", {Key(kbAltO, A)}},
+        {"\x1b\x1b[A", {Key(kbUp, A)}}, {"\x1b\x1bOP", {Key(kbAltF1, A)}},
+        {"\xf8", {Key(kbAltX, A)}}, {"\xe1", {Key(kbAltA, A)}}, {"\xb1", {Key(kbAlt1, A)}},
+        {"\xe1x", {Key(kbAltA, A), Key(Typed("x"))}},
+        // Text: code page 850 characters arrive, others are dropped whole.
+        {"a", {Key(Typed("a"))}}, {"Z", {Key(Typed("Z"))}}, {" ", {Key(Typed(" "))}},
+        {"ä€x", {Key(Typed("ä")), Key(Typed("x"))}}, {"é", {Key(Typed("é"))}}, {"ß", {Key(Typed("ß"))}},
+        {"│", {Key(Typed("│"))}}, {"☺", {}}, {"日本", {}},
+        // Unknown and damaged sequences leave the keys after them intact.
+        {"\x1b[99~a", {Key(Typed("a"))}}, {"\x1b[1;5\x01", {Key(kbCtrlA, C)}}, {"\x1b[>1;2c", {}},
+        {"\x1b[?62;22c", {}},
+        // SGR mouse: press, motion while held, release, motion without buttons.
+        {"\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<0;11;5m\x1b[<35;3;3M",
+         {Mouse(mbLeftButton, 9, 4), Mouse(mbLeftButton, 10, 4), Mouse(0, 10, 4), Mouse(0, 2, 2)}},
+        {"\x1b[<2;1;1M\x1b[<0;1;1M\x1b[<2;1;1m\x1b[<0;1;1m",
+         {Mouse(mbRightButton, 0, 0), Mouse(mbRightButton | mbLeftButton, 0, 0), Mouse(mbLeftButton, 0, 0),
+          Mouse(0, 0, 0)}},
+        {"\x1b[<1;80;25M", {Mouse(mbMiddleButton, 79, 24)}},
+        {"\x1b[<64;3;3M\x1b[<65;3;3M", {}}, {"\x1b[<0;0;3M", {}},
+        // Kitty keys: text, modifiers, event types.
+        {"\x1b[97u", {Key(Typed("a"))}}, {"\x1b[97;;97u", {Key(Typed("a"))}},
+        {"\x1b[97:65;2;65u", {Key(Typed("A"), S)}}, {"\x1b[97;2u", {Key(Typed("A"), S)}},
+        {"\x1b[228;;228u", {Key(Typed("ä"))}}, {"\x1b[8364u", {}},
+        {"\x1b[97;5u", {Key(kbCtrlA, C)}}, {"\x1b[104;5u", {Key(kbCtrlH, C)}},
+        {"\x1b[120;3u", {Key(kbAltX, A)}}, {"\x1b[49:33;4u", {Key(kbAlt1, S | A)}},
+        {"\x1b[97;1:1u", {Key(Typed("a"))}}, {"\x1b[97;1:2u", {Key(Typed("a"))}}, {"\x1b[97;1:3u", {Wake()}},
+        {"\x1b[27u", {Key(kbEsc)}}, {"\x1b[13u", {Key(kbEnter)}}, {"\x1b[13;5u", {Key(kbCtrlEnter, C)}},
+        {"\x1b[9;2u", {Key(kbShiftTab, S)}}, {"\x1b[127u", {Key(kbBack)}}, {"\x1b[57414u", {Key(kbEnter)}},
+        {"\x1b[57358u", {}},
+        {"\x1b[1;1:3A", {Wake()}}, {"\x1b[1;5:1C", {Key(kbCtrlRight, C)}}, {"\x1b[15;5:2~", {Key(kbCtrlF5, C)}},
+        {"\x1b[15;1:3~", {Wake()}}, {"\x1b[1;3:1P", {Key(kbAltF1, A)}},
+        {"\x1b[57443;3u", {Wake()}, TConsole::Xterm, true},
+        {"\x1b[57443;3u\x1b[57443;1:3u", {Wake(), Wake()}, TConsole::Xterm, false},
+        {"\x1b[57449;3u\x1b[57443;3u\x1b[57443;1:3u", {Wake(), Wake(), Wake()}, TConsole::Xterm, true},
+        {"\x1b[57441;2u", {Wake()}, TConsole::Xterm, false},
+        {"\x1b[?31u", {}, TConsole::Xterm, std::nullopt, true},
+    };
+    return cases;
+}
+
+std::string Printable(const std::string& bytes) {
+    std::string out;
+    for (unsigned char b : bytes) {
+        char hex[8];
+        if (b == 0x1B) out += "\\e";
+        else if (b < 0x20 || b >= 0x7F) { std::snprintf(hex, sizeof hex, "\\x%02x", b); out += hex; }
+        else out += static_cast<char>(b);
+    }
+    return out;
+}
+
+void CheckCase(const TCase& c, bool byteByByte) {
+    TKeyDecoder d;
+    d.SetLinuxConsole(c.Console == TConsole::Linux);
+    if (byteByByte) {
+        for (char b : c.Bytes) d.Feed(std::string_view(&b, 1), 100);
+    } else {
+        d.Feed(c.Bytes, 100);
+    }
+    d.Expire(100 + TKeyDecoder::kEscDelayMs);
+    EXPECT_EQ(Drain(d), c.Expected) << Printable(c.Bytes) << (byteByByte ? " (byte by byte)" : "");
+    EXPECT_FALSE(d.Deadline().has_value()) << Printable(c.Bytes);
+    if (c.AltHeldAfter) {
+        EXPECT_EQ(d.AltHeld(), *c.AltHeldAfter) << Printable(c.Bytes);
+    }
+    EXPECT_EQ(d.KittyReplySeen(), c.KittyReply) << Printable(c.Bytes);
+}
+
+TEST(KeyDecoder, DecodesEverySequenceOfTheTable) {
+    for (const auto& c : Cases()) CheckCase(c, false);
+}
+
+TEST(KeyDecoder, DecodesEverySequenceFedByteByByte) {
+    for (const auto& c : Cases()) CheckCase(c, true);
+}
+
+TEST(KeyDecoder, DecodesTheWholeTableFedAsOneStream) {
+    std::string all;
+    std::vector<TItem> expected;
+    for (const auto& c : Cases()) {
+        // A lone Esc or a Meta byte without its deadline would join the
+        // next sequence.
+        if (c.Console == TConsole::Linux || c.Bytes == "\x1b" || c.Bytes == "\x1b\x1b" || c.Bytes == "\x1bO" ||
+            c.Bytes == "\xe1")
+            continue;
+        all += c.Bytes;
+        expected.insert(expected.end(), c.Expected.begin(), c.Expected.end());
+    }
+    TKeyDecoder d;
+    d.Feed(all, 0);
+    d.Expire(1000);
+    EXPECT_EQ(Drain(d), expected);
+}
+
+TEST(KeyDecoder, LoneEscWaitsForItsDeadline) {
+    TKeyDecoder d;
+    d.Feed("\x1b", 100);
+    EXPECT_TRUE(Drain(d).empty());
+    ASSERT_TRUE(d.Deadline().has_value());
+    EXPECT_EQ(*d.Deadline(), 100 + TKeyDecoder::kEscDelayMs);
+    d.Expire(100 + TKeyDecoder::kEscDelayMs - 1);
+    EXPECT_TRUE(Drain(d).empty());
+    d.Expire(100 + TKeyDecoder::kEscDelayMs);
+    EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbEsc)});
+    EXPECT_FALSE(d.Deadline().has_value());
+}
+
+TEST(KeyDecoder, EscThenALetterIsAltOnlyWithinTheDeadline) {
+    {
+        TKeyDecoder d;
+        d.Feed("\x1b", 100);
+        d.Feed("x", 100 + TKeyDecoder::kEscDelayMs - 1);
+        EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbAltX, A)});
+    }
+    {
+        // Fed late without an Expire in between: the Esc still stands alone.
+        TKeyDecoder d;
+        d.Feed("\x1b", 100);
+        d.Feed("x", 100 + TKeyDecoder::kEscDelayMs);
+        EXPECT_EQ(Drain(d), (std::vector<TItem>{Key(kbEsc), Key(Typed("x"))}));
+    }
+}
+
+TEST(KeyDecoder, CutShortSequenceIsDroppedAndDecodingGoesOn) {
+    TKeyDecoder d;
+    d.Feed("\x1b[1;", 100);
+    EXPECT_TRUE(Drain(d).empty());
+    d.Expire(200);
+    EXPECT_TRUE(Drain(d).empty());
+    d.Feed("a\x1b[B", 300);
+    EXPECT_EQ(Drain(d), (std::vector<TItem>{Key(Typed("a")), Key(kbDown)}));
+}
+
+TEST(KeyDecoder, EndlessSequenceIsDropped) {
+    TKeyDecoder d;
+    d.Feed("\x1b[" + std::string(500, '1'), 0);
+    d.Feed("~a", 0);
+    d.Expire(1000);
+    // Only the bytes after the cut-off come through, as plain digits.
+    auto items = Drain(d);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), Key(Typed("a")));
+    EXPECT_FALSE(d.Deadline().has_value());
+}
+
+TEST(KeyDecoder, RegisteredSequencesWinOverBuiltInForms) {
+    TKeyDecoder d;
+    d.AddSequence("\x1b[23~", kbShiftF1, kbShift);   // rxvt's Shift-F1
+    d.AddSequence("\x1b\t", kbShiftTab, kbShift);    // the Linux console's back-tab
+    d.AddSequence("x", kbF1, 0);                     // text is never a key sequence
+    d.AddSequence("", kbF2, 0);
+    d.Feed("\x1b[23~\x1b\tx\x1b[24~", 0);
+    EXPECT_EQ(Drain(d), (std::vector<TItem>{Key(kbShiftF1, S), Key(kbShiftTab, S), Key(Typed("x")), Key(kbF12)}));
+}
+
+TEST(KeyDecoder, RegisteredSequenceWaitsForItsRest) {
+    TKeyDecoder d;
+    d.AddSequence("\x1b[[A", kbF1, 0);
+    d.Feed("\x1b[", 0);
+    d.Feed("[", 10);
+    EXPECT_TRUE(Drain(d).empty());
+    d.Feed("A", 20);
+    EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbF1)});
+}
+
+}  // namespace
