@@ -50,6 +50,13 @@ int32_t TStream::GetSize() {
     return Status == stOk ? size : -1;
 }
 
+int32_t TStream::Remaining() {
+    int32_t pos = GetPos();
+    int32_t size = GetSize();
+    if (Status != stOk || pos < 0 || size < pos) return 0;
+    return size - pos;
+}
+
 void TStream::Truncate() {
     if (Status != stOk) return;
     if (!DoTruncate() && Status == stOk) Error(stWriteError, 0);

@@ -54,6 +54,9 @@ public:
     int32_t GetPos();
     // The size in bytes, or -1 after an error.
     int32_t GetSize();
+    // The bytes between the position and the end, 0 after an error. Loaders
+    // check counts read from a file against it before they allocate.
+    int32_t Remaining();
     // Cuts the stream off at the current position.
     void Truncate();
     // Writes out whatever is buffered.
