@@ -1,0 +1,44 @@
+#pragma once
+
+#include "views/program.h"
+
+// The program's application object: the menu bar and status line, the
+// palette, the command dispatcher and the event filter.
+class TDeskApp : public TApplication {
+public:
+    explicit TDeskApp(TScreenDevice& device);
+
+    // The Alt key was found held at the last idle check.
+    bool AltHeld = false;
+    // A key or message event was fetched since the last idle check that found
+    // Alt released.
+    bool OtherInput = false;
+
+    void GetEvent(TEvent& event) override;
+    std::string_view GetPalette() const override;
+    void HandleEvent(TEvent& event) override;
+    void Idle() override;
+    void InitMenuBar() override;
+    void InitStatusLine() override;
+
+    // The reference windows, one operation per table.
+    virtual void OpenCwAlphabet();
+    virtual void OpenQCodes();
+    virtual void OpenBandplan();
+    virtual void OpenSunspotChart();
+    virtual void OpenDxSchedule();
+    virtual void OpenSpellingAlphabet();
+    virtual void OpenQsoAbbreviations();
+    virtual void OpenCountryPrefixes();
+    virtual void OpenSinpoCode();
+    virtual void OpenRstCode();
+
+    // Shows the information box with the program's name and version.
+    void ShowProgramInfo();
+
+private:
+    bool DispatchCommand(uint16_t command);
+};
+
+// The text of the program information box.
+inline constexpr char kProgramInfoText[] = "\x03K O R V A N T I S   1.1";

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct TMenu;
+
+// One row of a menu tree written as a table: a menu title on the bar, an
+// item, a separator line, or a submenu (whose items follow at the next
+// level) — the form in which the program's menus are written down.
+struct TMenuRow {
+    enum class Kind : uint8_t { Title, Item, Line, SubMenu, End };
+    Kind Type;
+    const char* Name;   // UTF-8; tildes mark the highlighted letter
+    const char* Param;  // key text shown at the right
+    uint16_t KeyCode;
+    uint16_t Command;
+    uint16_t HelpCtx;
+};
+
+// Builds the menu tree the rows describe. Titles and submenus open a level
+// that ends at the next title, the next End row, or the end of the table.
+TMenu* BuildMenu(std::span<const TMenuRow> rows);

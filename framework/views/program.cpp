@@ -1,0 +1,298 @@
+#include "views/program.h"
+
+#include <algorithm>
+
+#include "core/keys.h"
+#include "views/app_palettes.h"
+#include "views/desktop.h"
+#include "views/menu_bar.h"
+#include "views/message_box.h"
+#include "views/paint_requests.h"
+#include "views/status_line.h"
+
+TProgram* Application = nullptr;
+TDesktop* Desktop = nullptr;
+TMenuBar* MenuBar = nullptr;
+TStatusLine* StatusLine = nullptr;
+int AppPalette = apColor;
+
+int& ExecutionDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+namespace {
+
+struct TDepthGuard {
+    TDepthGuard() { ++ExecutionDepth(); }
+    ~TDepthGuard() { --ExecutionDepth(); }
+};
+
+int SelectorFor(TDisplayKind kind) {
+    switch (kind) {
+        case TDisplayKind::Monochrome: return apMonochrome;
+        case TDisplayKind::BlackWhite: return apBlackWhite;
+        case TDisplayKind::Color: break;
+    }
+    return apColor;
+}
+
+}  // namespace
+
+void RequestPaint() {
+    if (Application) Application->RequestPaint();
+}
+
+void QueueDestroy(TView* view) {
+    if (Application)
+        Application->QueueDestroy(view);
+    else
+        delete view;
+}
+
+void DestroyView(TView* view) {
+    if (!view) return;
+    if (view->Owner) view->Owner->Delete(view);
+    QueueDestroy(view);
+}
+
+TProgram::TProgram(TScreenDevice& device) : TGroup(TRect(0, 0, device.Size().X, device.Size().Y)), device_(device) {
+    Application = this;
+    AppPalette = SelectorFor(device.DisplayKind());
+    State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+    Options = 0;
+    screen_.Resize(Size.X, Size.Y);
+}
+
+TProgram::~TProgram() {
+    Done();
+    if (Application == this) Application = nullptr;
+}
+
+void TProgram::InitViews() {
+    InitDesktop();
+    if (Desktop) Insert(Desktop);
+    InitStatusLine();
+    if (StatusLine) Insert(StatusLine);
+    InitMenuBar();
+    if (MenuBar) Insert(MenuBar);
+}
+
+void TProgram::InitDesktop() {
+    TRect r = GetExtent();
+    r.A.Y++;
+    r.B.Y--;
+    Desktop = new TDesktop(r);
+}
+
+void TProgram::InitStatusLine() {
+    TRect r = GetExtent();
+    r.A.Y = r.B.Y - 1;
+    StatusLine = new TStatusLine(
+        r, NewStatusDef(0, 0xFFFF,
+                        NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit, NewStatusKey("", kbF10, cmMenu, nullptr)),
+                        nullptr));
+}
+
+void TProgram::InitMenuBar() {
+    TRect r = GetExtent();
+    r.B.Y = r.A.Y + 1;
+    MenuBar = new TMenuBar(r, new TMenu());
+}
+
+void TProgram::Done() {
+    BuryTheDead();
+    // The subviews go first, while the globals still name them.
+    while (TView* p = First()) {
+        Delete(p);
+        delete p;
+    }
+    Desktop = nullptr;
+    MenuBar = nullptr;
+    StatusLine = nullptr;
+}
+
+std::string_view TProgram::GetPalette() const {
+    const TAppPalette& p = StandardAppPalette(AppPalette);
+    return {reinterpret_cast<const char*>(p.data()), p.size()};
+}
+
+void TProgram::PutEvent(TEvent& event) { pending_ = event; }
+
+void TProgram::BuryTheDead() {
+    while (!graveyard_.empty()) {
+        std::vector<TView*> dead;
+        dead.swap(graveyard_);
+        for (TView* v : dead) delete v;
+    }
+}
+
+int TProgram::IdleTimeout() { return 200; }
+
+int TProgram::WaitTimeout() {
+    int timeout = std::max(0, IdleTimeout());
+    if (auto next = mouse_.NextRepeat()) {
+        int64_t until = *next - device_.Clock().MonotonicMs();
+        timeout = static_cast<int>(std::clamp<int64_t>(until, 0, timeout));
+    }
+    return timeout;
+}
+
+bool TProgram::FetchInput(TEvent& event, int timeoutMs) {
+    TRawInput raw;
+    int64_t deadline = device_.Clock().MonotonicMs() + timeoutMs;
+    for (;;) {
+        if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return true;
+        int wait = static_cast<int>(std::max<int64_t>(0, deadline - device_.Clock().MonotonicMs()));
+        if (auto next = mouse_.NextRepeat())
+            wait = static_cast<int>(std::clamp<int64_t>(*next - device_.Clock().MonotonicMs(), 0, wait));
+        if (!device_.WaitInput(raw, wait)) {
+            if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return true;
+            if (device_.Clock().MonotonicMs() >= deadline) return false;
+            continue;
+        }
+        switch (raw.Type) {
+            case TRawInput::Kind::Key:
+                event = raw.Key;
+                return true;
+            case TRawInput::Kind::Mouse:
+                if (mouse_.Report(raw.Buttons, raw.Where, device_.Clock().MonotonicMs(), event)) return true;
+                break;
+            case TRawInput::Kind::Resize:
+                ApplyScreenSize();
+                break;
+            case TRawInput::Kind::Wake:
+                return false;
+        }
+        deadline = std::min(deadline, device_.Clock().MonotonicMs());
+    }
+}
+
+void TProgram::GetEvent(TEvent& event) {
+    if (pending_.What != evNothing) {
+        event = pending_;
+        pending_.What = evNothing;
+    } else {
+        if (ExecutionDepth() <= 1) BuryTheDead();
+        if (FetchInput(event, 0)) {
+            idledSinceInput_ = false;
+        } else if (!idledSinceInput_) {
+            // The first quiet moment after input runs Idle at once.
+            idledSinceInput_ = true;
+            Idle();
+            event.What = evNothing;
+        } else {
+            Paint();
+            if (FetchInput(event, WaitTimeout())) {
+                idledSinceInput_ = false;
+            } else {
+                Idle();
+                event.What = evNothing;
+            }
+        }
+    }
+    if (StatusLine) {
+        TView* status = StatusLine;
+        if ((event.What & evKeyDown) ||
+            ((event.What & evMouseDown) && FirstThat([&](TView* p) { return p->ContainsMouse(event); }) == status))
+            status->HandleEvent(event);
+    }
+}
+
+void TProgram::Idle() {
+    if (StatusLine) StatusLine->Update();
+    if (CommandSetChanged) {
+        CommandSetChanged = false;
+        Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+    }
+}
+
+void TProgram::HandleEvent(TEvent& event) {
+    if (event.What == evKeyDown) {
+        char c = GetAltChar(event.KeyDown.KeyCode);
+        if (c >= '1' && c <= '9') {
+            if (Message(Desktop, evBroadcast, cmSelectWindowNum,
+                        reinterpret_cast<void*>(static_cast<intptr_t>(c - '0'))))
+                ClearEvent(event);
+        }
+    }
+    TGroup::HandleEvent(event);
+    if (event.What == evCommand && event.Message.Command == cmQuit) {
+        EndModal(cmQuit);
+        ClearEvent(event);
+    }
+}
+
+void TProgram::Run() {
+    TDepthGuard depth;
+    Execute();
+}
+
+void TProgram::OutOfMemory() { MessageBox("Not enough memory for this operation.", mfError | mfOKButton); }
+
+TView* TProgram::ValidView(TView* p) {
+    if (!p) return nullptr;
+    if (!p->Valid(cmValid)) {
+        delete p;
+        return nullptr;
+    }
+    return p;
+}
+
+void TProgram::ApplyScreenSize() {
+    TPoint size = device_.Size();
+    screen_.Resize(size.X, size.Y);
+    ChangeBounds(TRect(0, 0, size.X, size.Y));
+    device_.Invalidate();
+    needsPaint_ = true;
+}
+
+void TProgram::Paint() {
+    if (!needsPaint_) return;
+    needsPaint_ = false;
+    if (screen_.Size() != device_.Size()) ApplyScreenSize();
+    screen_.Fill(TCell{' ', 0x07});
+    TPaintContext root;
+    root.Screen = &screen_;
+    root.Clip = TRect(0, 0, screen_.Width(), screen_.Height());
+    PaintWithin(root);
+    needsPaint_ = false;
+    device_.Present(screen_, CursorState());
+}
+
+void TProgram::RedrawScreen() {
+    device_.Invalidate();
+    needsPaint_ = true;
+    Paint();
+}
+
+void TProgram::Suspend() { device_.Suspend(); }
+
+void TProgram::Resume() {
+    device_.Resume();
+    ApplyScreenSize();
+    RedrawScreen();
+}
+
+TCursorState TProgram::CursorState() const {
+    TCursorState c;
+    const TView* v = this;
+    while (auto* g = dynamic_cast<const TGroup*>(v)) {
+        if (!g->Current) break;
+        v = g->Current;
+    }
+    if (!(v->State & sfCursorVis) || !(v->State & sfFocused)) return c;
+    if (!v->GetExtent().Contains(v->Cursor)) return c;
+    TPoint global = v->MakeGlobal(v->Cursor);
+    for (const TView* p = v; p->Owner; p = p->Owner) {
+        if (!(p->State & sfVisible)) return c;
+        TPoint inOwner = p->Owner->MakeLocal(global);
+        if (!p->Owner->GetExtent().Contains(inOwner)) return c;
+        for (const TView* q = p->PrevView(); q; q = q->PrevView())
+            if ((q->State & sfVisible) && q->GetBounds().Contains(inOwner)) return c;
+    }
+    c.Visible = true;
+    c.Insert = (v->State & sfCursorIns) != 0;
+    c.Where = global;
+    return c;
+}

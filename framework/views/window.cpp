@@ -1,0 +1,126 @@
+#include "views/window.h"
+
+#include "core/keys.h"
+#include "views/frame.h"
+#include "views/paint_requests.h"
+#include "views/scroll_bar.h"
+
+TWindow::TWindow(const TRect& bounds, std::string_view title, int16_t number)
+    : TGroup(bounds), ZoomRect(bounds), Number(number), Title(title) {
+    State |= sfShadow;
+    Options |= ofSelectable | ofTopSelect;
+    GrowMode = gfGrowAll | gfGrowRel;
+    Frame = new TFrame(GetExtent());
+    Insert(Frame);
+}
+
+std::string_view TWindow::GetPalette() const {
+    static constexpr char kBlue[] = "\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F";
+    static constexpr char kCyan[] = "\x10\x11\x12\x13\x14\x15\x16\x17";
+    static constexpr char kGray[] = "\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
+    switch (Palette) {
+        case wpCyanWindow: return {kCyan, 8};
+        case wpGrayWindow: return {kGray, 8};
+        default: return {kBlue, 8};
+    }
+}
+
+void TWindow::Close() {
+    if (Valid(cmClose)) DestroyView(this);  // May destroy this.
+}
+
+std::string TWindow::GetTitle(int maxSize) { return Title.substr(0, static_cast<size_t>(std::max(maxSize, 0))); }
+
+void TWindow::Zoom() {
+    TPoint minSize, maxSize;
+    SizeLimits(minSize, maxSize);
+    if (Size != maxSize) {
+        ZoomRect = GetBounds();
+        Locate(TRect(0, 0, maxSize.X, maxSize.Y));
+    } else {
+        Locate(ZoomRect);
+    }
+}
+
+void TWindow::SizeLimits(TPoint& min, TPoint& max) {
+    TView::SizeLimits(min, max);
+    min = kMinWinSize;
+}
+
+TScrollBar* TWindow::StandardScrollBar(uint16_t options) {
+    TRect r = GetExtent();
+    if (options & sbVertical)
+        r = TRect(r.B.X - 1, r.A.Y + 1, r.B.X, r.B.Y - 1);
+    else
+        r = TRect(r.A.X + 2, r.B.Y - 1, r.B.X - 2, r.B.Y);
+    auto* s = new TScrollBar(r);
+    Insert(s);
+    if (options & sbHandleKeyboard) s->Options |= ofPostProcess;
+    return s;
+}
+
+void TWindow::HandleEvent(TEvent& event) {
+    TGroup::HandleEvent(event);
+    if (event.What == evCommand) {
+        void* info = event.Message.InfoPtr;
+        switch (event.Message.Command) {
+            case cmResize:
+                if (Flags & (wfMove | wfGrow)) {
+                    TRect limits = Owner ? Owner->GetExtent() : GetBounds();
+                    TPoint minSize, maxSize;
+                    SizeLimits(minSize, maxSize);
+                    DragView(event, static_cast<uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits,
+                             minSize, maxSize);
+                    ClearEvent(event);
+                }
+                break;
+            case cmClose:
+                if ((Flags & wfClose) && (!info || info == this)) {
+                    ClearEvent(event);
+                    if (!(State & sfModal)) {
+                        Close();  // May destroy this.
+                    } else {
+                        TEvent e = MakeMessageEvent(evCommand, cmCancel);
+                        PutEvent(e);
+                    }
+                }
+                break;
+            case cmZoom:
+                if ((Flags & wfZoom) && (!info || info == this)) {
+                    Zoom();
+                    ClearEvent(event);
+                }
+                break;
+            default:
+                break;
+        }
+    } else if (event.What == evKeyDown) {
+        if (event.KeyDown.KeyCode == kbTab) {
+            SelectNext(false);
+            ClearEvent(event);
+        } else if (event.KeyDown.KeyCode == kbShiftTab) {
+            SelectNext(true);
+            ClearEvent(event);
+        }
+    } else if (event.What == evBroadcast && event.Message.Command == cmSelectWindowNum) {
+        if (event.Message.InfoInt() == Number && (Options & ofSelectable)) {
+            Select();
+            ClearEvent(event);
+        }
+    }
+}
+
+void TWindow::SetState(uint16_t aState, bool enable) {
+    TGroup::SetState(aState, enable);
+    if (aState & sfSelected) {
+        SetState(sfActive, enable);
+        TCommandSet windowCommands{cmNext, cmPrev};
+        if (Flags & (wfGrow | wfMove)) windowCommands.Enable(cmResize);
+        if (Flags & wfClose) windowCommands.Enable(cmClose);
+        if (Flags & wfZoom) windowCommands.Enable(cmZoom);
+        if (enable)
+            EnableCommands(windowCommands);
+        else
+            DisableCommands(windowCommands);
+    }
+}
