@@ -196,7 +196,7 @@ TEST(PtyHarness, AnswersQueriesInOrderWithTheTerminal) {
         // with the hook, and before the device attributes as a kitty
         // terminal would.
         const std::string head = c.answerKitty ? "replies: \\e[?0u\\e[?" : "replies: \\e[?";
-        EXPECT_EQ(replies.substr(0, head.size()), head) << c.name << ": " << replies;
+        EXPECT_EQ(replies.substr(0, head.size()), head) << c.name << "\n" << h.Dump();
         EXPECT_NE(replies.find("c|"), std::string::npos) << c.name << ": " << replies;
         EXPECT_EQ(replies.find("u\\e[?0u"), std::string::npos) << c.name << ": answered twice: " << replies;
         EXPECT_TRUE(h.OutputContains("\x1b[?u")) << c.name;
