@@ -1,5 +1,6 @@
 #include "reference/glossary_topics.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +12,14 @@ struct TTopicSource {
     uint16_t Command;
     std::string_view MenuText;
     std::string_view Title;
-    // The lines of the explanation; blanks at their ends are part of the text.
-    std::vector<std::string_view> Lines;
+    // The lines of the explanation, unused ones empty; blanks at the ends of
+    // lines are part of the text.
+    std::array<std::string_view, 5> Lines;
 };
 
 // In the order of the Glossary menu, which is alphabetical by entry.
 // clang-format off
-const TTopicSource kSources[] = {
+constexpr TTopicSource kSources[] = {
     {400,  // cmGlossaryAmateurs
      "Amateurs", "Amateurs",
      {
@@ -193,7 +195,7 @@ std::string TopicText(const TTopicSource& source) {
     // The two carriage returns in front leave the first two rows of the
     // dialog's text area blank.
     std::string text = "\r\r";
-    for (size_t i = 0; i < source.Lines.size(); ++i) {
+    for (size_t i = 0; i < source.Lines.size() && !source.Lines[i].empty(); ++i) {
         if (i > 0) text += '\r';
         text += source.Lines[i];
     }

@@ -57,7 +57,9 @@ void AddHeading(TPairRows& rows, std::string_view prefixHeading, std::string_vie
 }
 
 void AddEntries(TPairRows& rows, std::span<const TCountryPrefix> entries) {
-    for (const TCountryPrefix& entry : entries) rows.push_back({TBoxCell{entry.Prefix}, TBoxCell{entry.Country}});
+    for (const TCountryPrefix& entry : entries) {
+        rows.push_back({TBoxCell{entry.Prefix}, TBoxCell{entry.Country}});
+    }
 }
 
 std::array<TPairRows, kPairCount> ArrangePairs(const TCountryPrefixTexts& texts) {

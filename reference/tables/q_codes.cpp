@@ -38,13 +38,15 @@ constexpr int kRowCount = 18;
 
 constexpr TColumn kHeadingColumns[] = {{7}, {32}, {0}};
 // The code stands after three blanks on the first row of its entry only.
-constexpr TColumn kColumns[] = {{7, TAlign::Left, 3, 1}, {32, TAlign::Left, 1}, {0, TAlign::Left, 1}};
+constexpr TColumn kColumns[] = {
+    {7, TAlign::Left, 3, 1}, {32, TAlign::Left, 1}, {0, TAlign::Left, 1}};
 constexpr TGridFrame kFrame{"", "│", ""};
 constexpr int kRule[] = {7, 32, 35};
 
 int EntryRows(const TQCode& code) {
     auto used = [](const std::array<std::string_view, 3>& texts) {
-        return static_cast<int>(std::find(texts.begin(), texts.end(), std::string_view()) - texts.begin());
+        auto firstEmpty = std::find(texts.begin(), texts.end(), std::string_view());
+        return static_cast<int>(firstEmpty - texts.begin());
     };
     return std::max({1, used(code.Answer), used(code.Question)});
 }

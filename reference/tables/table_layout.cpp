@@ -35,9 +35,12 @@ std::string PadLeft(std::string_view text, int width) {
 }
 
 std::string LayoutCell(const TColumn& column, std::string_view text) {
-    if (column.Width == 0) return text.empty() ? std::string() : Blanks(column.Indent) + std::string(text);
+    if (column.Width == 0) {
+        return text.empty() ? std::string() : Blanks(column.Indent) + std::string(text);
+    }
     int inner = column.Width - column.Indent - column.Trail;
-    std::string aligned = column.Align == TAlign::Right ? PadLeft(text, inner) : PadRight(text, inner);
+    std::string aligned =
+        column.Align == TAlign::Right ? PadLeft(text, inner) : PadRight(text, inner);
     return Blanks(column.Indent) + aligned + Blanks(column.Trail);
 }
 

@@ -372,7 +372,8 @@ TEST(ReferenceTables, SunspotBarsLieOverTheGrid) {
         int height = 0;
         while (height < 18 && lines[18 - height][position] == block) ++height;
         EXPECT_EQ(height, heights[position - SunspotFirstBar]) << "position " << position;
-        for (int line = 1; line < 18 - height; ++line) {
+        for (int line = 1; line <= 19; ++line) {
+            if (line > 18 - height && line <= 18) continue;
             EXPECT_NE(lines[line][position], block) << "position " << position << " line " << line;
         }
     }
