@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "core/keys.h"
+#include "terminal/terminal_device.h"
+
+namespace {
+
+// A pseudo-terminal whose slave side the device takes as its terminal.
+struct TPty {
+    int Master = -1;
+    int Slave = -1;
+
+    TPty() {
+        winsize ws{};
+        ws.ws_col = 80;
+        ws.ws_row = 24;
+        if (openpty(&Master, &Slave, nullptr, nullptr, &ws) != 0) ADD_FAILURE() << "openpty: " << std::strerror(errno);
+        fcntl(Master, F_SETFL, fcntl(Master, F_GETFL) | O_NONBLOCK);
+    }
+    ~TPty() {
+        if (Master >= 0) close(Master);
+        if (Slave >= 0) close(Slave);
+    }
+
+    // Everything the device has written so far.
+    std::string Output() const {
+        std::string out;
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(Master, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+        return out;
+    }
+
+    void Type(const std::string& bytes) const { ASSERT_EQ(write(Master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+
+    termios Modes() const {
+        termios t{};
+        EXPECT_EQ(tcgetattr(Slave, &t), 0);
+        return t;
+    }
+};
+
+bool SameModes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
+           cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+TTerminalOptions Xterm() {
+    TTerminalOptions o;
+    o.TermName = "xterm-256color";
+    return o;
+}
+
+std::unique_ptr<TTerminalDevice> OpenOn(const TPty& pty, const TTerminalOptions& options = Xterm()) {
+    std::string error;
+    auto device = TTerminalDevice::Open(pty.Slave, pty.Slave, options, error);
+    EXPECT_NE(device, nullptr) << error;
+    return device;
+}
+
+constexpr const char* kSmcup = "\x1b[?1049h";
+constexpr const char* kRmcup = "\x1b[?1049l";
+
+TEST(TerminalDevice, StartAndCloseLeaveTheModesAsTheyWere) {
+    TPty pty;
+    termios before = pty.Modes();
+    auto device = OpenOn(pty);
+    ASSERT_NE(device, nullptr);
+    termios raw = pty.Modes();
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+    std::string start = pty.Output();
+    EXPECT_NE(start.find(kSmcup), std::string::npos);
+    EXPECT_NE(start.find("\x1b[?1003h\x1b[?1006h"), std::string::npos);
+    EXPECT_NE(start.find("\x1b[?u"), std::string::npos);
+    EXPECT_EQ(start.find(kRmcup), std::string::npos);
+
+    device->Close();
+    EXPECT_TRUE(SameModes(pty.Modes(), before));
+    std::string end = pty.Output();
+    size_t mouseOff = end.find("\x1b[?1006l\x1b[?1003l");
+    size_t rmcup = end.find(kRmcup);
+    ASSERT_NE(rmcup, std::string::npos);
+    ASSERT_NE(mouseOff, std::string::npos);
+    EXPECT_LT(mouseOff, rmcup);
+    EXPECT_NE(end.find("\x1b[?25h"), std::string::npos);
+    // A second Close and the destructor change nothing more.
+    device->Close();
+    device.reset();
+    EXPECT_EQ(pty.Output(), "");
+    EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+TEST(TerminalDevice, FailedOpenLeavesTheTerminalUntouched) {
+    struct Case {
+        const char* Term;
+        const char* InReason;
+    };
+    const Case cases[] = {
+        {"no-such-terminal-type", "no-such-terminal-type"},
+        {"dumb", "cursor"},
+        {"", "TERM"},
+    };
+    for (const auto& c : cases) {
+        TPty pty;
+        termios before = pty.Modes();
+        TTerminalOptions options;
+        options.TermName = c.Term;
+        std::string error;
+        EXPECT_EQ(TTerminalDevice::Open(pty.Slave, pty.Slave, options, error), nullptr) << c.Term;
+        EXPECT_NE(error.find(c.InReason), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_EQ(pty.Output(), "") << c.Term;
+        EXPECT_TRUE(SameModes(pty.Modes(), before)) << c.Term;
+    }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    std::string error;
+    EXPECT_EQ(TTerminalDevice::Open(pipeFds[0], pipeFds[1], Xterm(), error), nullptr);
+    EXPECT_FALSE(error.empty());
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+}
+
+TEST(TerminalDevice, KeysArriveThroughWaitInput) {
+    TPty pty;
+    auto device = OpenOn(pty);
+    ASSERT_NE(device, nullptr);
+    TRawInput in;
+    EXPECT_FALSE(device->WaitInput(in, 0));
+
+    pty.Type("\x1b[A\x03");
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    ASSERT_EQ(in.Type, TRawInput::Kind::Key);
+    EXPECT_EQ(in.Key.KeyDown.KeyCode, kbUp);
+    // Ctrl-C is a key, not a signal.
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    EXPECT_EQ(in.Key.KeyDown.KeyCode, kbCtrlC);
+
+    // A lone Esc comes once its deadline has passed.
+    pty.Type("\x1b");
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    ASSERT_EQ(in.Type, TRawInput::Kind::Key);
+    EXPECT_EQ(in.Key.KeyDown.KeyCode, kbEsc);
+
+    pty.Type("\x1b[<0;5;3M");
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    ASSERT_EQ(in.Type, TRawInput::Kind::Mouse);
+    EXPECT_EQ(in.Buttons, mbLeftButton);
+    EXPECT_EQ(in.Where, (TPoint{4, 2}));
+}
+
+TEST(TerminalDevice, KittyReplyPushesTheFlagsAndClosePopsThem) {
+    TPty pty;
+    auto device = OpenOn(pty);
+    ASSERT_NE(device, nullptr);
+    pty.Output();
+    pty.Type("\x1b[?0u\x1b[57443;3u");
+    TRawInput in;
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    EXPECT_EQ(in.Type, TRawInput::Kind::Wake);
+    EXPECT_EQ(device->ShiftState(), kbAltShift);
+    EXPECT_NE(pty.Output().find("\x1b[>31u"), std::string::npos);
+    pty.Type("\x1b[57443;1:3u");
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    EXPECT_EQ(device->ShiftState(), 0);
+    device->Close();
+    std::string end = pty.Output();
+    size_t pop = end.find("\x1b[<u");
+    ASSERT_NE(pop, std::string::npos);
+    EXPECT_LT(pop, end.find(kRmcup));
+}
+
+TEST(TerminalDevice, WindowChangeGivesAResize) {
+    TPty pty;
+    auto device = OpenOn(pty);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->Size(), (TPoint{80, 24}));
+    winsize ws{};
+    ws.ws_col = 100;
+    ws.ws_row = 30;
+    ASSERT_EQ(ioctl(pty.Master, TIOCSWINSZ, &ws), 0);
+    // The pseudo-terminal is not this process's controlling terminal, so
+    // the signal is sent by hand.
+    raise(SIGWINCH);
+    TRawInput in;
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    EXPECT_EQ(in.Type, TRawInput::Kind::Resize);
+    EXPECT_EQ(device->Size(), (TPoint{100, 30}));
+}
+
+TEST(TerminalDevice, PresentWritesTheFrameAndSuspendGivesTheTerminalBack) {
+    TPty pty;
+    termios before = pty.Modes();
+    auto device = OpenOn(pty);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->DisplayKind(), TDisplayKind::Color);
+    TScreenBuffer screen(80, 24);
+    for (int i = 0; i < 5; ++i) screen.At(10 + i, 3).Char = static_cast<uint8_t>("Hello"[i]);
+    pty.Output();
+    device->Present(screen, TCursorState{});
+    EXPECT_NE(pty.Output().find("Hello"), std::string::npos);
+
+    device->Suspend();
+    EXPECT_TRUE(SameModes(pty.Modes(), before));
+    EXPECT_NE(pty.Output().find(kRmcup), std::string::npos);
+    device->Resume();
+    EXPECT_EQ(pty.Modes().c_lflag & ICANON, 0u);
+    EXPECT_NE(pty.Output().find(kSmcup), std::string::npos);
+    // Resume forgets the screen: the next frame is drawn whole.
+    device->Present(screen, TCursorState{});
+    EXPECT_NE(pty.Output().find("Hello"), std::string::npos);
+}
+
+TEST(TerminalDevice, DisplayKindFollowsColoursAndNoColor) {
+    struct Case {
+        const char* Term;
+        bool NoColor;
+        TDisplayKind Expected;
+    };
+    const Case cases[] = {
+        {"xterm-256color", false, TDisplayKind::Color},
+        {"xterm-256color", true, TDisplayKind::BlackWhite},
+        {"vt100", false, TDisplayKind::Monochrome},
+    };
+    for (const auto& c : cases) {
+        TPty pty;
+        TTerminalOptions options;
+        options.TermName = c.Term;
+        options.NoColor = c.NoColor;
+        auto device = OpenOn(pty, options);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->DisplayKind(), c.Expected) << c.Term;
+        TScreenBuffer screen(80, 24);
+        screen.At(0, 0) = {'A', 0x1E};
+        pty.Output();
+        device->Present(screen, TCursorState{});
+        std::string frame = pty.Output();
+        bool coloured = frame.find("38;5;") != std::string::npos;
+        EXPECT_EQ(coloured, c.Expected == TDisplayKind::Color) << c.Term;
+    }
+}
+
+TEST(TerminalDevice, EndingSignalRestoresTheTerminal) {
+    for (int sig : {SIGTERM, SIGHUP, SIGABRT}) {
+        TPty pty;
+        termios before = pty.Modes();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string error;
+            auto device = TTerminalDevice::Open(pty.Slave, pty.Slave, Xterm(), error);
+            if (!device) _exit(100);
+            raise(sig);
+            _exit(101);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig << " exit " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), sig);
+        EXPECT_TRUE(SameModes(pty.Modes(), before)) << "signal " << sig;
+        std::string out = pty.Output();
+        size_t smcup = out.find(kSmcup);
+        ASSERT_NE(smcup, std::string::npos);
+        EXPECT_NE(out.find(kRmcup, smcup), std::string::npos) << "signal " << sig;
+    }
+}
+
+}  // namespace
