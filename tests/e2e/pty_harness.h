@@ -166,6 +166,9 @@ public:
     testing::AssertionResult Resize(int cols, int rows);
 
     bool Running() const { return pid_ > 0 && !reaped_; }
+    // Whether the program has closed the terminal (it has ended, or is about
+    // to); no more output will come.
+    bool OutputEnded() const { return eof_; }
     pid_t Pid() const { return pid_; }
     // The exit code after WaitExit; -1 before, or when a signal ended it.
     int ExitCode() const { return exitCode_; }
