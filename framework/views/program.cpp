@@ -58,6 +58,9 @@ void DestroyView(TView* view) {
 
 TProgram::TProgram(TScreenDevice& device) : TGroup(TRect(0, 0, device.Size().X, device.Size().Y)), device_(device) {
     Application = this;
+    TheTopView = nullptr;
+    SetCommands(InitialCommands());
+    CommandSetChanged = false;
     AppPalette = SelectorFor(device.DisplayKind());
     State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
     Options = 0;

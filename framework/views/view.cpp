@@ -10,7 +10,7 @@
 
 namespace {
 
-TCommandSet InitialCommands() {
+TCommandSet StartCommands() {
     TCommandSet s;
     s.EnableAll();
     // Window commands wait until a window is selected.
@@ -19,7 +19,7 @@ TCommandSet InitialCommands() {
 }
 
 TCommandSet& CurCommandSet() {
-    static TCommandSet set = InitialCommands();
+    static TCommandSet set = StartCommands();
     return set;
 }
 
@@ -472,6 +472,7 @@ void TView::DisableCommands(const TCommandSet& commands) {
 void TView::EnableCommand(uint16_t command) { EnableCommands(TCommandSet{command}); }
 void TView::DisableCommand(uint16_t command) { DisableCommands(TCommandSet{command}); }
 TCommandSet TView::GetCommands() { return CurCommandSet(); }
+TCommandSet TView::InitialCommands() { return StartCommands(); }
 
 void TView::SetCommands(const TCommandSet& commands) {
     if (!(commands == CurCommandSet())) {

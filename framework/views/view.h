@@ -146,6 +146,8 @@ public:
     static void DisableCommand(uint16_t command);
     static TCommandSet GetCommands();
     static void SetCommands(const TCommandSet& commands);
+    // The commands enabled when a program starts: all but the window ones.
+    static TCommandSet InitialCommands();
     // Set when the enabled commands change, until the program announces it.
     static bool CommandSetChanged;
 
