@@ -272,9 +272,11 @@ testing::AssertionResult TPtyHarness::Start(const std::vector<std::string>& argv
         return testing::AssertionFailure() << "cannot run \"" << argv[0] << "\": " << std::strerror(failure.Errno);
     }
 
+    // Programs started later by other harnesses must not inherit this
+    // terminal.
     const int flags = fcntl(master_, F_GETFL);
-    if (flags < 0 || fcntl(master_, F_SETFL, flags | O_NONBLOCK) != 0) {
-        return testing::AssertionFailure() << "cannot make the terminal non-blocking: " << std::strerror(errno);
+    if (flags < 0 || fcntl(master_, F_SETFL, flags | O_NONBLOCK) != 0 || fcntl(master_, F_SETFD, FD_CLOEXEC) != 0) {
+        return testing::AssertionFailure() << "cannot set up the terminal: " << std::strerror(errno);
     }
     return testing::AssertionSuccess();
 }
@@ -506,7 +508,12 @@ testing::AssertionResult TPtyHarness::WaitFor(const std::function<bool(const TPt
             return testing::AssertionSuccess();
         }
         if (eof_) {
-            Reap(false);
+            // The program closes the terminal as it exits; give it a moment
+            // to become reapable so that the message can say how it ended.
+            const auto reapDeadline = TSteady::now() + std::chrono::milliseconds(200);
+            for (Reap(false); !reaped_ && TSteady::now() < reapDeadline; Reap(false)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             auto failure = testing::AssertionFailure();
             failure << "the program ended";
             if (reaped_ && termSignal_ != 0) {

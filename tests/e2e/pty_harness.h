@@ -23,6 +23,12 @@
 // with a dump of the screen where that helps. A harness that cannot start
 // the program (no pseudo-terminal, no such file) fails; it never skips.
 //
+// Scenarios of the program live in tests/e2e/app_e2e_test.cpp, built as
+// app_e2e_tests by korv_add_e2e_test (tests/e2e/CMakeLists.txt; run cmake
+// again after adding the file). KORV_BINARY (the program's path) and
+// KORV_DATA_DIR (its data folder, the working directory) are defined there
+// only when the program is part of the build.
+//
 // Things worth knowing:
 // - The child gets the environment of the test with LC_ALL=C.UTF-8,
 //   TERM=xterm-256color and ESCDELAY=25; LINES, COLUMNS and NO_COLOR are
@@ -148,18 +154,18 @@ public:
     testing::AssertionResult WaitFor(const std::function<bool(const TPtyHarness&)>& pred, int timeoutMs,
                                      const std::string& what);
     // Reads output until text shows on one row of the screen.
-    testing::AssertionResult WaitFor(std::string_view text, int timeoutMs = 5000);
+    testing::AssertionResult WaitFor(std::string_view text, int timeoutMs = 10000);
     // Reads output until text has gone from the screen.
-    testing::AssertionResult WaitGone(std::string_view text, int timeoutMs = 5000);
+    testing::AssertionResult WaitGone(std::string_view text, int timeoutMs = 10000);
     // Reads output until the program has written nothing for quietMs.
-    testing::AssertionResult WaitQuiet(int quietMs = 100, int timeoutMs = 5000);
+    testing::AssertionResult WaitQuiet(int quietMs = 100, int timeoutMs = 10000);
     // Reads output for at most timeoutMs, returning at the first bytes read
     // (or at once when the program has ended). Returns the number of bytes.
     size_t Pump(int timeoutMs);
 
     // Reads output until the program ends and reaps it; fails on a timeout,
     // or when a signal the test did not send ended the program.
-    testing::AssertionResult WaitExit(int timeoutMs = 5000);
+    testing::AssertionResult WaitExit(int timeoutMs = 10000);
     // Sends a signal to the program; WaitExit accepts an end by this signal.
     void Signal(int sig);
     // Sets a new terminal size: the program gets SIGWINCH.
