@@ -39,8 +39,8 @@ TDisplayKind ChooseDisplayKind(const TTerminfo& info, const TTerminalOptions& op
 
 TColourMode ChooseColourMode(const TTerminfo& info, const TTerminalOptions& options, TDisplayKind kind) {
     if (kind != TDisplayKind::Color) return TColourMode::None;
-    if (options.ColorTerm == "truecolor" || options.ColorTerm == "24bit" || info.DirectColour)
-        return TColourMode::TrueColour;
+    bool trueColourWanted = options.ColorTerm == "truecolor" || options.ColorTerm == "24bit";
+    if (info.DirectColour || (info.Colours >= 256 && trueColourWanted)) return TColourMode::TrueColour;
     if (info.Colours >= 256) return TColourMode::Palette256;
     if (info.Colours >= 16) return TColourMode::Ansi16;
     return TColourMode::Ansi8;
@@ -118,10 +118,10 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, cons
         return nullptr;
     }
     device->open_ = true;
+    SignalRestoreArm(device->RestoreBytes());
     // Without the console's shift state only kitty's key reports tell
     // when Alt is held alone.
     device->WriteAll(device->TakeOverBytes() + (device->consoleShift_ ? "" : kKittyQuery));
-    SignalRestoreArm(device->RestoreBytes());
     return device;
 }
 
@@ -275,6 +275,6 @@ void TTerminalDevice::Resume() {
     if (!open_ || !suspended_) return;
     SetRawModes();
     suspended_ = false;
-    WriteAll(TakeOverBytes());
     SignalRestoreArm(RestoreBytes());
+    WriteAll(TakeOverBytes());
 }

@@ -1,6 +1,7 @@
 #include "terminfo.h"
 
 #include <algorithm>
+#include <string_view>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -13,6 +14,24 @@
 
 namespace {
 
+// Removes the padding delays ("$<5>", "$<100/>") that only tputs would
+// honour; a terminal shown them would print them.
+std::string WithoutPadding(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
+            size_t end = s.find('>', i + 2);
+            if (end != std::string_view::npos &&
+                s.substr(i + 2, end - i - 2).find_first_not_of("0123456789.*/") == std::string_view::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
 std::string Str(const char* name) {
     const char* s = tigetstr(name);
     if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
@@ -23,7 +42,7 @@ std::string Str(const char* name) {
 std::string Expand(const std::string& cap, int p1, int p2 = 0) {
     if (cap.empty()) return {};
     const char* s = tiparm(cap.c_str(), p1, p2);
-    return s ? s : std::string();
+    return s ? WithoutPadding(s) : std::string();
 }
 
 struct TKeyCap {
@@ -96,21 +115,22 @@ bool TerminfoLoad(const std::string& term, bool linuxConsole, TTerminfo& info, s
         del_curterm(cur_term);
         return false;
     }
+    auto out = [](const char* name) { return WithoutPadding(Str(name)); };
     TTerminalCaps& c = info.Caps;
-    c.EnterScreen = Str("smcup");
-    c.LeaveScreen = Str("rmcup");
-    c.KeypadOn = Str("smkx");
-    c.KeypadOff = Str("rmkx");
-    c.HideCursor = Str("civis");
-    c.ShowCursor = Str("cnorm");
+    c.EnterScreen = out("smcup");
+    c.LeaveScreen = out("rmcup");
+    c.KeypadOn = out("smkx");
+    c.KeypadOff = out("rmkx");
+    c.HideCursor = out("civis");
+    c.ShowCursor = out("cnorm");
     std::string shape = Str("Ss");
     c.CursorUnderline = Expand(shape, 4);
     c.CursorBlock = Expand(shape, 2);
-    c.CursorReset = Str("Se");
-    c.ResetAttributes = Str("sgr0");
-    c.ClearScreen = Str("clear");
-    c.AutoMarginsOff = Str("rmam");
-    c.AutoMarginsOn = Str("smam");
+    c.CursorReset = out("Se");
+    c.ResetAttributes = out("sgr0");
+    c.ClearScreen = out("clear");
+    c.AutoMarginsOff = out("rmam");
+    c.AutoMarginsOn = out("smam");
     c.AutoMargins = tigetflag("am") > 0;
     c.MoveCursor = [cup](int x, int y) { return Expand(cup, y, x); };
     info.Colours = tigetnum("colors");

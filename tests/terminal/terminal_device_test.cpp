@@ -224,32 +224,39 @@ TEST(TerminalDevice, PresentWritesTheFrameAndSuspendGivesTheTerminalBack) {
     EXPECT_NE(pty.Output().find("Hello"), std::string::npos);
 }
 
-TEST(TerminalDevice, DisplayKindFollowsColoursAndNoColor) {
+TEST(TerminalDevice, ColoursFollowTheTerminalAndTheEnvironment) {
     struct Case {
         const char* Term;
+        const char* ColorTerm;
         bool NoColor;
-        TDisplayKind Expected;
+        TDisplayKind Kind;
+        const char* Sgr;  // how yellow on blue is sent
     };
     const Case cases[] = {
-        {"xterm-256color", false, TDisplayKind::Color},
-        {"xterm-256color", true, TDisplayKind::BlackWhite},
-        {"vt100", false, TDisplayKind::Monochrome},
+        {"xterm-256color", "", false, TDisplayKind::Color, "\x1b[0;38;5;227;48;5;19m"},
+        {"xterm-256color", "truecolor", false, TDisplayKind::Color, "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
+        {"xterm-256color", "24bit", true, TDisplayKind::BlackWhite, "\x1b[0;1;7m"},
+        {"rxvt-unicode", "", false, TDisplayKind::Color, "\x1b[0;93;44m"},
+        {"xterm", "truecolor", false, TDisplayKind::Color, "\x1b[0;1;33;44m"},
+        {"vt100", "", false, TDisplayKind::Monochrome, "\x1b[0;1;7m"},
     };
     for (const auto& c : cases) {
         TPty pty;
         TTerminalOptions options;
         options.TermName = c.Term;
+        options.ColorTerm = c.ColorTerm;
         options.NoColor = c.NoColor;
         auto device = OpenOn(pty, options);
         ASSERT_NE(device, nullptr);
-        EXPECT_EQ(device->DisplayKind(), c.Expected) << c.Term;
+        EXPECT_EQ(device->DisplayKind(), c.Kind) << c.Term;
         TScreenBuffer screen(80, 24);
         screen.At(0, 0) = {'A', 0x1E};
         pty.Output();
         device->Present(screen, TCursorState{});
         std::string frame = pty.Output();
-        bool coloured = frame.find("38;5;") != std::string::npos;
-        EXPECT_EQ(coloured, c.Expected == TDisplayKind::Color) << c.Term;
+        EXPECT_NE(frame.find(std::string(c.Sgr) + "A"), std::string::npos) << c.Term << " " << c.ColorTerm;
+        // Padding (vt100 has "$<5>" in its cursor movement) is for tputs only.
+        EXPECT_EQ(frame.find("$<"), std::string::npos) << c.Term;
     }
 }
 
