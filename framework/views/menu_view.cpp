@@ -37,7 +37,9 @@ TMenuItem* FindHotKey(TMenu* menu, uint16_t keyCode) {
     for (TMenuItem* p = menu->Items; p; p = p->Next) {
         if (p->IsSubMenu()) {
             if (TMenuItem* q = FindHotKey(p->SubMenu, keyCode)) return q;
-        } else if (!p->IsSeparator() && !p->Disabled && p->KeyCode == keyCode) {
+        } else if (!p->IsSeparator() && p->KeyCode == keyCode && TView::CommandEnabled(p->Command)) {
+            // The enabled commands are asked directly: the items' flags
+            // catch up only at the next quiet moment.
             return p;
         }
     }
