@@ -3,6 +3,9 @@
 #include "app/app_palettes.h"
 #include "app/commands.h"
 #include "app/main_menu.h"
+#include "reference/glossary_dialog.h"
+#include "reference/glossary_topics.h"
+#include "reference/reference_window.h"
 #include "views/menu_bar.h"
 #include "views/message_box.h"
 #include "views/status_line.h"
@@ -42,17 +45,32 @@ void TDeskApp::HandleEvent(TEvent& event) {
 bool TDeskApp::DispatchCommand(uint16_t command) {
     switch (command) {
         case cmProgramInfo: ShowProgramInfo(); return true;
-        default: return false;
+        case cmCwAlphabet: OpenCwAlphabet(); return true;
+        case cmQCodes: OpenQCodes(); return true;
+        case cmBandplan: OpenBandplan(); return true;
+        case cmSunspots: OpenSunspotChart(); return true;
+        case cmDxSchedule: OpenDxSchedule(); return true;
+        case cmSpellingAlphabet: OpenSpellingAlphabet(); return true;
+        case cmCountryPrefixes: OpenCountryPrefixes(); return true;
+        case cmQsoAbbreviations: OpenQsoAbbreviations(); return true;
+        case cmSinpoCode: OpenSinpoCode(); return true;
+        case cmRstCode: OpenRstCode(); return true;
+        default: break;
     }
+    if (command >= cmGlossaryAmateurs && command <= cmGlossaryPropagation) {
+        if (const TGlossaryTopic* topic = FindGlossaryTopic(command)) ShowGlossaryTopic(*topic);
+        return true;
+    }
+    return false;
 }
 
-void TDeskApp::OpenCwAlphabet() {}
-void TDeskApp::OpenQCodes() {}
-void TDeskApp::OpenBandplan() {}
-void TDeskApp::OpenSunspotChart() {}
-void TDeskApp::OpenDxSchedule() {}
-void TDeskApp::OpenSpellingAlphabet() {}
-void TDeskApp::OpenQsoAbbreviations() {}
-void TDeskApp::OpenCountryPrefixes() {}
-void TDeskApp::OpenSinpoCode() {}
-void TDeskApp::OpenRstCode() {}
+void TDeskApp::OpenCwAlphabet() { OpenReferenceWindow(cmCwAlphabet); }
+void TDeskApp::OpenQCodes() { OpenReferenceWindow(cmQCodes); }
+void TDeskApp::OpenBandplan() { OpenReferenceWindow(cmBandplan); }
+void TDeskApp::OpenSunspotChart() { OpenReferenceWindow(cmSunspots); }
+void TDeskApp::OpenDxSchedule() { OpenReferenceWindow(cmDxSchedule); }
+void TDeskApp::OpenSpellingAlphabet() { OpenReferenceWindow(cmSpellingAlphabet); }
+void TDeskApp::OpenQsoAbbreviations() { OpenReferenceWindow(cmQsoAbbreviations); }
+void TDeskApp::OpenCountryPrefixes() { OpenReferenceWindow(cmCountryPrefixes); }
+void TDeskApp::OpenSinpoCode() { OpenReferenceWindow(cmSinpoCode); }
+void TDeskApp::OpenRstCode() { OpenReferenceWindow(cmRstCode); }
