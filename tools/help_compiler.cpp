@@ -67,6 +67,7 @@ bool IsTopicHeader(std::string_view line) {
 void THelpCompiler::Fail(int line, std::string message) { errors_.push_back({line, std::move(message)}); }
 
 bool THelpCompiler::Compile(std::string_view source) {
+    *this = THelpCompiler();
     if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);
     int lineNumber = 0;
     while (!source.empty()) {

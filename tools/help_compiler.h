@@ -42,7 +42,8 @@ struct THelpSourceTopic {
 // the viewer never breaks a reference across lines.
 class THelpCompiler {
 public:
-    // Reads source; false when it has faults (Errors lists them all).
+    // Reads source, forgetting any earlier one; false when it has faults
+    // (Errors lists them all).
     bool Compile(std::string_view source);
 
     const std::vector<THelpSourceError>& Errors() const { return errors_; }
