@@ -1,0 +1,137 @@
+// The program itself on a pseudo-terminal: what a user at a real terminal
+// sees and types.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "pty_harness.h"
+
+#ifndef KORV_BINARY
+#error "the end-to-end tests need the program"
+#endif
+
+namespace {
+
+// Starts the program in its data folder and waits for the start-up box.
+testing::AssertionResult StartProgram(TPtyHarness& h, int cols = 80, int rows = 25, const TPtyEnv& env = {}) {
+    if (auto r = h.Start({KORV_BINARY}, cols, rows, env, KORV_DATA_DIR); !r) return r;
+    return h.WaitFor("K O R V A N T I S   1.1");
+}
+
+}  // namespace
+
+TEST(Program, StartUpBoxMenuAndQuit) {
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h));
+    EXPECT_NE(h.Row(8).find("Information"), std::string::npos);
+    EXPECT_EQ(h.Row(0).substr(0, h.Row(0).find("Window") + 6), "  ☻  Applications  Practical help  Glossary  Window");
+    EXPECT_EQ(h.Row(24).substr(0, 19), " F1 Help  Alt Menu ");
+    // The menu bar is light grey with black text; the desktop pattern blue on grey.
+    EXPECT_EQ(h.Cell(7, 0).Bg, h.Cell(8, 0).Bg);
+    EXPECT_EQ(h.Cell(10, 3).Ch, U'░');
+    EXPECT_TRUE(h.PrivateMode(1049).value_or(false));
+    EXPECT_TRUE(h.PrivateMode(1006).value_or(false));
+
+    // The box is modal: F10 does nothing until Enter has closed it.
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.TypeKey("kf10"));
+    ASSERT_TRUE(h.Type(h.KeyBytes("kcud1")));
+    ASSERT_TRUE(h.WaitFor("Program info"));
+    EXPECT_NE(h.Row(2).find("│ Program info            F9 │"), std::string::npos);
+    ASSERT_TRUE(h.Type("\x1b"));
+    ASSERT_TRUE(h.WaitGone("Program info"));
+
+    ASSERT_TRUE(h.Type("\x1bx"));  // Alt-X
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+    EXPECT_TRUE(h.TerminalRestored());
+}
+
+TEST(Program, QuitToDosFromTheMenu) {
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.Type("\x1b" "a"));  // Alt-A opens Applications
+    ASSERT_TRUE(h.WaitFor("Quit to DOS"));
+    ASSERT_TRUE(h.Type(h.KeyBytes("kend")));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+    EXPECT_TRUE(h.TerminalRestored());
+}
+
+TEST(Program, BandplanWindowShowsItsBoxCharacters) {
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.Type("\x1b" "b"));  // Alt-B
+    ASSERT_TRUE(h.WaitFor("Shortwave bandplan"));
+    ASSERT_TRUE(h.WaitFor("28.000 - 29.700 kHz"));
+    EXPECT_NE(h.Row(3).find("───────────────────────┼───────────────────────┼────"), std::string::npos);
+    EXPECT_NE(h.Row(4).find("│     120-meter-band    │     2.300 -  2.495 kHz"), std::string::npos);
+    EXPECT_EQ(h.Cell(1, 1).Ch, U'═');
+    // Light grey on blue inside the window.
+    EXPECT_EQ(h.Cell(5, 4).Bg, h.Cell(30, 10).Bg);
+    EXPECT_NE(h.Cell(5, 4).Bg, h.Cell(10, 24).Bg);
+    ASSERT_TRUE(h.Type("\x1b"));
+    ASSERT_TRUE(h.WaitGone("Shortwave bandplan"));
+    EXPECT_EQ(h.Cell(10, 5).Ch, U'░');
+    ASSERT_TRUE(h.Type("\x1bx"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+}
+
+TEST(Program, SmallAndChangingTerminalSizes) {
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h, 40, 12));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.Type("\x1b" "b"));
+    ASSERT_TRUE(h.WaitFor("Usage"));
+    ASSERT_TRUE(h.Resize(100, 30));
+    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.Row(29).find("F1 Help") != std::string::npos; },
+                          10000, "the status line on the new bottom row"));
+    ASSERT_TRUE(h.Resize(30, 8));
+    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.Row(7).find("F1 Help") != std::string::npos; },
+                          10000, "the status line after shrinking"));
+    ASSERT_TRUE(h.Type("\x1bx"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+}
+
+TEST(Program, RefusesAnInputThatIsNotATerminal) {
+    // Run with standard input from /dev/null: a message, a failure code and
+    // no terminal sequences.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        FILE* in = freopen("/dev/null", "r", stdin);
+        (void)in;
+        execl(KORV_BINARY, KORV_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.rfind("korvantis: ", 0), 0u) << text;
+}
