@@ -88,9 +88,10 @@ void THelpViewer::MakeSelectVisible() {
     TPoint p = RefLocation(Selected);
     const int length = std::max(RefLength(Selected), 1);
     TPoint d = Delta;
-    // A keyword wider than the view shows from its start.
+    // A keyword wider than the view shows from its start; one that fits
+    // beside the start of its line brings the lines back to their start.
     if (p.X + length > d.X + Size.X) d.X = p.X + length - Size.X;
-    if (p.X < d.X) d.X = p.X;
+    if (p.X < d.X) d.X = p.X + length <= Size.X ? 0 : p.X;
     if (p.Y < d.Y) d.Y = p.Y;
     if (p.Y >= d.Y + Size.Y) d.Y = p.Y - Size.Y + 1;
     if (d != Delta) ScrollTo(d.X, d.Y);

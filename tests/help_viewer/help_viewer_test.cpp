@@ -62,14 +62,15 @@ THelpTopic MakeTopic(const std::vector<TSourceParagraph>& paragraphs) {
 }
 
 // Line n of the long topic, "Line 01" to "Line 40"; line 1 holds a reference
-// back to the index, line 36 one to the logbook, line 39 is 100 columns wide.
+// back to the index, line 36 one to the logbook, line 39 is 110 columns wide
+// and ends in a reference to the long topic itself.
 std::string LongLine(int n) {
     char buf[16];
     snprintf(buf, sizeof buf, "Line %02d", n);
     std::string line = buf;
     if (n == 1) line += " {Index:100}";
     if (n == 36) line += " {Far away:200}";
-    if (n == 39) line += " " + std::string(92, '-');
+    if (n == 39) line += " " + std::string(92, '-') + " {Right end:300}";
     return line + "\r";
 }
 
@@ -248,11 +249,23 @@ TEST_F(HelpViewerTest, TabScrollsAFarReferenceIntoViewAndBack) {
     EXPECT_EQ(Viewer().Delta, TPoint(0, 16));
     EXPECT_EQ(Line(kHeight - 1), "Line 36 Far away");
     EXPECT_EQ(Colours(kLeft + 8, kTop + kHeight - 1, 9), "ssssssssn");
+    // Line 39 ends in a keyword at columns 101-109: it shows at the right
+    // edge of the bottom row.
+    Keys({kbTab});
+    EXPECT_EQ(Viewer().Delta, TPoint(34, 19));
+    EXPECT_EQ(Colours(kLeft + kWidth - 11, kTop + kHeight - 1, 11), "nnsssssssss");
+    EXPECT_EQ(Text(kLeft + kWidth - 9, kTop + kHeight - 1, 9), "Right end");
     Keys({kbTab});
     EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
     EXPECT_EQ(Colours(kLeft + 8, kTop, 6), "sssssn");
     Keys({kbShiftTab});
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 16));
+    EXPECT_EQ(Viewer().Delta, TPoint(34, 19));
+    // Back to a keyword near the start of its line: the lines show from
+    // their start again, and line 36 is already in view.
+    Keys({kbShiftTab});
+    EXPECT_EQ(Viewer().Delta, TPoint(0, 19));
+    EXPECT_EQ(Colours(kLeft + 7, kTop + 16, 10), "nssssssssn");
+    EXPECT_EQ(Colours(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
 }
 
 TEST_F(HelpViewerTest, ScrollBarKeysScrollALongTopic) {
@@ -260,7 +273,7 @@ TEST_F(HelpViewerTest, ScrollBarKeysScrollALongTopic) {
         std::vector<uint16_t> keys;
         TPoint delta;
     };
-    // 40 lines in 20 rows, the widest line 100 columns in 76.
+    // 40 lines in 20 rows, the widest line 110 columns in 76.
     const Case cases[] = {
         {{kbDown}, {0, 1}},
         {{kbDown, kbDown, kbUp}, {0, 1}},
@@ -271,10 +284,10 @@ TEST_F(HelpViewerTest, ScrollBarKeysScrollALongTopic) {
         {{kbCtrlPgDn}, {0, 20}},
         {{kbCtrlPgDn, kbCtrlPgUp}, {0, 0}},
         {{kbRight}, {1, 0}},
-        {{kbEnd}, {24, 0}},
+        {{kbEnd}, {34, 0}},
         {{kbEnd, kbHome}, {0, 0}},
         {{kbLeft}, {0, 0}},
-        {{kbCtrlPgDn, kbEnd}, {24, 20}},
+        {{kbCtrlPgDn, kbEnd}, {34, 20}},
         {{kbCtrlPgDn, kbRight, kbRight}, {2, 20}},
     };
     for (const auto& c : cases) {
@@ -290,6 +303,14 @@ TEST_F(HelpViewerTest, ScrollBarKeysScrollALongTopic) {
             line.pop_back();
             line = line.substr(std::min(line.size(), static_cast<size_t>(c.delta.X)), kWidth);
             EXPECT_EQ(Line(y), line) << "row " << y;
+        }
+        // The selected keyword "Index" (columns 8-12 of line 1) moves with
+        // the text.
+        if (c.delta.Y == 0) {
+            std::string colours(kWidth, 'n');
+            for (int x = 8; x < 13; ++x)
+                if (x - c.delta.X >= 0) colours[static_cast<size_t>(x - c.delta.X)] = 's';
+            EXPECT_EQ(Colours(kLeft, kTop, kWidth), colours);
         }
         Application->Delete(window);
         delete window;
@@ -309,6 +330,15 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
     EXPECT_EQ(Line(0).substr(0, 9), "Korvantis");
     Keys({kbTab, kbEnter});
     EXPECT_EQ(Line(0), "Line 01 Index");
+    // Following a reference starts the new topic at its top, with its first
+    // reference selected, even when it is the topic shown.
+    Keys({kbShiftTab});
+    ASSERT_EQ(Viewer().Delta, TPoint(34, 19));
+    Keys({kbEnter});
+    EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
+    EXPECT_EQ(Viewer().Selected, 0);
+    EXPECT_EQ(Line(0), "Line 01 Index");
+    EXPECT_EQ(Colours(kLeft + 8, kTop, 5), "sssss");
 }
 
 TEST_F(HelpViewerTest, AClickSelectsAndADoubleClickFollows) {
@@ -330,6 +360,26 @@ TEST_F(HelpViewerTest, AClickSelectsAndADoubleClickFollows) {
     h.Device.PushClick(kLeft + 3, kTop + 1);
     h.Pump();
     EXPECT_EQ(Line(0), "The logbook topic. Back to the Index.");
+}
+
+TEST_F(HelpViewerTest, ClicksFindKeywordsInAScrolledTopic) {
+    Open(hcLong);
+    // Scrolled to the end: line 36 ("Far away" at columns 8-15) on row 15.
+    Keys({kbCtrlPgDn});
+    h.Device.PushClick(kLeft + 10, kTop + 15);
+    h.Pump();
+    EXPECT_EQ(Viewer().Selected, 1);
+    // Scrolled 34 columns: "Right end" of line 39 at columns 67-75 of row 18.
+    Keys({kbEnd});
+    h.Device.PushAdvance(1000);
+    h.Device.PushClick(kLeft + 67, kTop + 18);
+    h.Pump();
+    EXPECT_EQ(Viewer().Selected, 2);
+    EXPECT_EQ(Colours(kLeft + 66, kTop + 18, 10), "nsssssssss");
+    h.Device.PushClick(kLeft + 67, kTop + 18);
+    h.Pump();
+    EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
+    EXPECT_EQ(Viewer().Selected, 0);
 }
 
 TEST_F(HelpViewerTest, AContextWithoutTopicShowsTheBuiltInText) {
