@@ -1,16 +1,28 @@
 #include "app/desk_app.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "app/app_palettes.h"
 #include "app/commands.h"
 #include "app/main_menu.h"
+#include "app/star_saver.h"
+#include "app/stream_registration.h"
+#include "core/keys.h"
+#include "help/help_file.h"
+#include "help/help_window.h"
 #include "reference/glossary_dialog.h"
 #include "reference/glossary_topics.h"
 #include "reference/reference_window.h"
+#include "streams/dos_stream.h"
 #include "views/menu_bar.h"
 #include "views/message_box.h"
 #include "views/status_line.h"
 
-TDeskApp::TDeskApp(TScreenDevice& device) : TApplication(device) { InitViews(); }
+TDeskApp::TDeskApp(TScreenDevice& device) : TApplication(device) {
+    InitViews();
+    RegisterStreamTypes();
+}
 
 std::string_view TDeskApp::GetPalette() const {
     const TAppPalette& p = AppPalettes[static_cast<size_t>(AppPalette)];
@@ -29,9 +41,68 @@ void TDeskApp::InitStatusLine() {
     StatusLine = new TStatusLine(r, BuildStatusDefs());
 }
 
-void TDeskApp::GetEvent(TEvent& event) { TApplication::GetEvent(event); }
+bool HelpInUse = false;
 
-void TDeskApp::Idle() { TApplication::Idle(); }
+bool AltKeyDown() { return Application && (Application->Device().ShiftState() & kbAltShift) != 0; }
+
+void TDeskApp::GetEvent(TEvent& event) {
+    TApplication::GetEvent(event);
+    if (StarSaver) StarSaver->WakeUp(event);
+    if (event.What == evCommand && event.Message.Command == cmHelp && !HelpInUse) {
+        ShowContextHelp(event);
+    } else if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) {
+        // Right, middle and two-button presses never reach a view.
+        event.What = evNothing;
+    }
+    if (event.What & (evKeyDown | evMessage)) OtherInput = true;
+}
+
+void TDeskApp::ShowContextHelp(TEvent& event) {
+    HelpInUse = true;
+    auto* helpFile = new THelpFile(std::make_unique<TDosStream>(kHelpFileName, stOpenRead));
+    if (helpFile->Stream().Status != stOk) {
+        MessageBox("Helpfile not found.", mfError | mfOKButton);
+        delete helpFile;
+    } else {
+        // The window owns the help file from here on.
+        TView* window = ValidView(new THelpWindow(helpFile, GetHelpCtx()));
+        if (window) {
+            ExecView(window);
+            delete window;
+        }
+        ClearEvent(event);
+    }
+    HelpInUse = false;
+}
+
+void TDeskApp::Idle() {
+    TApplication::Idle();
+    if (StarSaver) StarSaver->Update();
+    if (AltKeyDown()) {
+        AltHeld = true;
+        return;
+    }
+    // Alt was tapped alone: seen held, released, and no key or command came
+    // in between.
+    if (AltHeld && !OtherInput) {
+        TEvent e = MakeMessageEvent(evCommand, cmMenu);
+        PutEvent(e);
+    }
+    AltHeld = false;
+    OtherInput = false;
+}
+
+int TDeskApp::IdleTimeout() {
+    int timeout = TApplication::IdleTimeout();
+    if (StarSaver && StarSaver->Active) {
+        // Wake for the saver's next step, a little over a quarter second after its last.
+        int32_t now = Device().Clock().MillisecondsOfDay();
+        int32_t since = now - StarSaver->LastFrame;
+        if (since < 0) since += kMillisecondsPerDay;
+        timeout = std::clamp(260 - since, 10, timeout);
+    }
+    return timeout;
+}
 
 void TDeskApp::ShowProgramInfo() { MessageBox(kProgramInfoText, mfInformation | mfOKButton); }
 

@@ -18,6 +18,7 @@ public:
     std::string_view GetPalette() const override;
     void HandleEvent(TEvent& event) override;
     void Idle() override;
+    int IdleTimeout() override;
     void InitMenuBar() override;
     void InitStatusLine() override;
 
@@ -38,7 +39,17 @@ public:
 
 private:
     bool DispatchCommand(uint16_t command);
+    void ShowContextHelp(TEvent& event);
 };
+
+// Whether an Alt key is held, as far as the terminal lets the program know.
+bool AltKeyDown();
+
+// True while the help window is open.
+extern bool HelpInUse;
+
+// The help file, looked for in the current directory.
+inline constexpr char kHelpFileName[] = "KORVHELP.HLP";
 
 // The text of the program information box.
 inline constexpr char kProgramInfoText[] = "\x03K O R V A N T I S   1.1";

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/desk_app.h"
+#include "app/random.h"
+#include "app/star_saver.h"
 #include "terminal/terminal_device.h"
 
 int main() {
@@ -14,10 +16,16 @@ int main() {
         std::fprintf(stderr, "korvantis: %s\n", error.c_str());
         return 1;
     }
+    Randomize();
     {
         TDeskApp app(*terminal);
+        // The saver lives for the whole run; it is shown only when the user
+        // has been idle for five minutes.
+        static TStarSaver saver(300);
+        StarSaver = &saver;
         app.ShowProgramInfo();
         app.Run();
+        if (saver.Owner) saver.Owner->Delete(&saver);
         app.Done();
     }
     // Leave with a cleared screen.

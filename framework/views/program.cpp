@@ -141,31 +141,34 @@ int TProgram::WaitTimeout() {
     return timeout;
 }
 
-bool TProgram::FetchInput(TEvent& event, int timeoutMs) {
+TProgram::TFetch TProgram::FetchInput(TEvent& event, int timeoutMs) {
     TRawInput raw;
     int64_t deadline = device_.Clock().MonotonicMs() + timeoutMs;
     for (;;) {
-        if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return true;
+        if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return TFetch::Event;
         int wait = static_cast<int>(std::max<int64_t>(0, deadline - device_.Clock().MonotonicMs()));
         if (auto next = mouse_.NextRepeat())
             wait = static_cast<int>(std::clamp<int64_t>(*next - device_.Clock().MonotonicMs(), 0, wait));
         if (!device_.WaitInput(raw, wait)) {
-            if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return true;
-            if (device_.Clock().MonotonicMs() >= deadline) return false;
+            if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return TFetch::Event;
+            if (device_.Clock().MonotonicMs() >= deadline) return TFetch::Nothing;
             continue;
         }
         switch (raw.Type) {
             case TRawInput::Kind::Key:
                 event = raw.Key;
-                return true;
+                return TFetch::Event;
             case TRawInput::Kind::Mouse:
-                if (mouse_.Report(raw.Buttons, raw.Where, device_.Clock().MonotonicMs(), event)) return true;
+                if (mouse_.Report(raw.Buttons, raw.Where, device_.Clock().MonotonicMs(), event))
+                    return TFetch::Event;
                 break;
             case TRawInput::Kind::Resize:
                 ApplyScreenSize();
                 break;
             case TRawInput::Kind::Wake:
-                return false;
+                // A change without an event (a shift key, say) is a quiet
+                // moment that Idle must see at once.
+                return TFetch::Woken;
         }
         deadline = std::min(deadline, device_.Clock().MonotonicMs());
     }
@@ -177,16 +180,17 @@ void TProgram::GetEvent(TEvent& event) {
         pending_.What = evNothing;
     } else {
         if (ExecutionDepth() <= 1) BuryTheDead();
-        if (FetchInput(event, 0)) {
+        TFetch found = FetchInput(event, 0);
+        if (found == TFetch::Event) {
             idledSinceInput_ = false;
-        } else if (!idledSinceInput_) {
+        } else if (found == TFetch::Woken || !idledSinceInput_) {
             // The first quiet moment after input runs Idle at once.
             idledSinceInput_ = true;
             Idle();
             event.What = evNothing;
         } else {
             Paint();
-            if (FetchInput(event, WaitTimeout())) {
+            if (FetchInput(event, WaitTimeout()) == TFetch::Event) {
                 idledSinceInput_ = false;
             } else {
                 Idle();

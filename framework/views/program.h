@@ -72,7 +72,9 @@ public:
     void QueueDestroy(TView* view) { graveyard_.push_back(view); }
 
 private:
-    bool FetchInput(TEvent& event, int timeoutMs);
+    // What a look for input found.
+    enum class TFetch { Event, Nothing, Woken };
+    TFetch FetchInput(TEvent& event, int timeoutMs);
     int WaitTimeout();
     void ApplyScreenSize();
     void BuryTheDead();

@@ -5,7 +5,9 @@
 #include "core/keys.h"
 #include "screen_text.h"
 #include "support/app_harness.h"
+#include "views/desktop.h"
 #include "views/menu_bar.h"
+#include "views/window.h"
 
 using THarness = TAppHarness<TDeskApp>;
 
@@ -180,4 +182,25 @@ TEST(MenuBar, HelpContextFollowsTheHighlightedItem) {
         h.Pump();
         EXPECT_EQ(seen, c.expected) << c.keys.size();
     }
+}
+
+TEST(MenuBar, MouseOpensAMenuAndChoosesAnItem) {
+    THarness h;
+    // Press on "Practical help", release there: the box stays open.
+    h.Device.PushClick(20, 0);
+    h.Device.PushAction([&] {
+        h.App->Paint();
+        EXPECT_EQ(ScreenRect(h.Device.Screen(), 17, 2, 22, 1)[0], " │ Shortwave bandplan ");
+    });
+    // A click on its first item chooses it.
+    h.Device.PushClick(25, 2);
+    h.Pump();
+    ASSERT_NE(Desktop->Current, nullptr);
+    EXPECT_EQ(dynamic_cast<TWindow*>(Desktop->Current)->Title, "Shortwave bandplan");
+    // A click outside a menu closes it without a choice.
+    h.Device.PushClick(20, 0);
+    h.Device.PushClick(70, 20);
+    h.Pump();
+    EXPECT_EQ(TView::TheTopView, nullptr);
+    EXPECT_EQ(Desktop->SubViews().size(), 2u);
 }

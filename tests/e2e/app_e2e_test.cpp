@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "pty_harness.h"
 
@@ -134,4 +135,15 @@ TEST(Program, RefusesAnInputThatIsNotATerminal) {
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_EQ(text.rfind("korvantis: ", 0), 0u) << text;
+}
+
+TEST(Program, SignalsRestoreTheTerminal) {
+    for (int sig : {SIGTERM, SIGHUP}) {
+        TPtyHarness h;
+        ASSERT_TRUE(StartProgram(h));
+        h.Signal(sig);
+        ASSERT_TRUE(h.WaitExit());
+        EXPECT_EQ(h.TermSignal(), sig);
+        EXPECT_TRUE(h.TerminalRestored()) << sig;
+    }
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/screen_buffer.h"
+#include "views/view.h"
+
+// The screen saver: after IdleSeconds without an event it covers the whole
+// screen with a black star field in which stars appear, grow, shine and
+// vanish. The next event removes it and is swallowed. Driven by Update at
+// quiet moments and WakeUp with every event; it is inserted into the
+// application only while it is shown.
+class TStarSaver : public TView {
+public:
+    explicit TStarSaver(uint16_t idleSeconds);
+
+    uint16_t IdleSeconds;
+    bool Active = false;
+    int32_t LastActivity;  // time of day in ms of the last event
+    int32_t LastFrame;     // time of day in ms of the last step Update made
+    std::vector<TCell> Image;  // the screen image, only while shown
+    static constexpr int kStarCount = 50;
+    std::array<int, kStarCount> Stars{};  // cell number (from 1) of each star; 0 for a free slot
+
+    // Starts the saver when the user has been idle long enough, and steps the
+    // star field at most four times a second while it is shown.
+    void Update();
+    // Notes an event; removes the saver and swallows the event if it was
+    // shown.
+    void WakeUp(TEvent& event);
+    // One step of the animation, then the whole image.
+    void Draw() override;
+
+    // The characters a star goes through: nothing, full stop, small bullet,
+    // ring, sun.
+    static constexpr uint8_t kBlank = 32, kDot = 46, kBullet = 7, kRing = 9, kSun = 15;
+    // Where a star's cell goes next, given a random number source.
+    template <class Random>
+    static uint8_t NextStarChar(uint8_t ch, Random&& random);
+
+private:
+    void Start();
+    bool FillImage();
+    void Step();
+    int32_t Now() const;
+    double SecondsSince(int32_t stamp) const;
+    TPoint imageSize_;
+};
+
+template <class Random>
+uint8_t TStarSaver::NextStarChar(uint8_t ch, Random&& random) {
+    switch (ch) {
+        case kBlank: return kDot;
+        case kDot: return random(80) == 1 ? kBullet : kDot;
+        case kBullet: return random(20) == 1 ? kRing : kBullet;
+        case kRing: return kSun;
+        case kSun: return kBlank;
+        default: return ch;
+    }
+}
+
+// The saver of the run, created at start-up and never freed.
+extern TStarSaver* StarSaver;
