@@ -65,9 +65,7 @@ THelpTopic MakeTopic(const std::vector<TSourceParagraph>& paragraphs) {
 // back to the index, line 36 one to the logbook, line 39 is 110 columns wide
 // and ends in a reference to the long topic itself.
 std::string LongLine(int n) {
-    char buf[16];
-    snprintf(buf, sizeof buf, "Line %02d", n);
-    std::string line = buf;
+    std::string line = std::string("Line ") + (n < 10 ? "0" : "") + std::to_string(n);
     if (n == 1) line += " {Index:100}";
     if (n == 36) line += " {Far away:200}";
     if (n == 39) line += " " + std::string(92, '-') + " {Right end:300}";
