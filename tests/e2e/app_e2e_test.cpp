@@ -147,3 +147,77 @@ TEST(Program, SignalsRestoreTheTerminal) {
         EXPECT_TRUE(h.TerminalRestored()) << sig;
     }
 }
+
+TEST(Program, ContextHelpWithAndWithoutTheHelpFile) {
+    // Without the file, in an empty folder.
+    char dir[] = "/tmp/korv-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    {
+        TPtyHarness h;
+        ASSERT_TRUE(h.Start({KORV_BINARY}, 80, 25, {}, dir));
+        ASSERT_TRUE(h.WaitFor("K O R V A N T I S"));
+        ASSERT_TRUE(h.Type("\r"));
+        ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(h.TypeKey("kf1"));
+            ASSERT_TRUE(h.WaitFor("Helpfile not found."));
+            ASSERT_TRUE(h.Type("\r"));
+            ASSERT_TRUE(h.WaitGone("Helpfile not found."));
+        }
+        ASSERT_TRUE(h.Type("\x1bx"));
+        ASSERT_TRUE(h.WaitExit());
+        EXPECT_EQ(h.ExitCode(), 0);
+    }
+    rmdir(dir);
+    // With the file: F1 on the highlighted Logbook item shows its topic.
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.Type("\x1b" "a"));
+    ASSERT_TRUE(h.WaitFor("Logbook"));
+    ASSERT_TRUE(h.TypeKey("kf1"));
+    ASSERT_TRUE(h.WaitFor("Hilfe-System"));
+    ASSERT_TRUE(h.WaitFor("freqsi.dat"));
+    EXPECT_NE(h.Row(1).find("Hilfe-System"), std::string::npos);
+    ASSERT_TRUE(h.Type("\x1b"));
+    ASSERT_TRUE(h.WaitGone("Hilfe-System"));
+    ASSERT_TRUE(h.Type("\x1b"));
+    ASSERT_TRUE(h.Type("\x1bx"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+}
+
+TEST(Program, AltTapThroughTheKittyKeyboardProtocol) {
+    TPtyHarness h;
+    h.AnswerQuery("\x1b[?u", "\x1b[?0u");
+    ASSERT_TRUE(StartProgram(h));
+    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.OutputContains("\x1b[>31u"); }, 10000,
+                          "the program switching the protocol on"));
+    ASSERT_TRUE(h.Type("\x1b[13u"));  // Enter closes the start-up box
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    TPtyColor plain = h.Cell(2, 0).Bg;
+    // Left Alt pressed and released alone: the first menu title lights up.
+    ASSERT_TRUE(h.Type("\x1b[57443;3u"));
+    ASSERT_TRUE(h.WaitQuiet(100));
+    ASSERT_TRUE(h.Type("\x1b[57443;1:3u"));
+    ASSERT_TRUE(h.WaitFor([&](const TPtyHarness& t) { return !(t.Cell(2, 0).Bg == plain); }, 10000,
+                          "the menu bar active after an Alt tap"));
+    ASSERT_TRUE(h.Type("\x1b[27u"));  // Esc leaves the menu bar
+    ASSERT_TRUE(h.WaitFor([&](const TPtyHarness& t) { return t.Cell(2, 0).Bg == plain; }, 10000,
+                          "the menu bar idle again"));
+    // Alt held with B opens the band plan, and no menu.
+    ASSERT_TRUE(h.Type("\x1b[57443;3u"));
+    ASSERT_TRUE(h.WaitQuiet(100));
+    ASSERT_TRUE(h.Type("\x1b[98;3u"));
+    ASSERT_TRUE(h.WaitFor("Shortwave bandplan"));
+    ASSERT_TRUE(h.Type("\x1b[98;3:3u\x1b[57443;1:3u"));
+    ASSERT_TRUE(h.WaitQuiet(200));
+    EXPECT_EQ(h.Cell(2, 0).Bg, plain);
+    // Alt-X quits and gives the keyboard mode back.
+    ASSERT_TRUE(h.Type("\x1b[57443;3u\x1b[120;3u"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+    EXPECT_TRUE(h.OutputContains("\x1b[<u"));
+    EXPECT_TRUE(h.TerminalRestored());
+}
