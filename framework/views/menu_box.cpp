@@ -1,5 +1,7 @@
 #include "views/menu_box.h"
 
+#include "views/menu_colors.h"
+
 #include <algorithm>
 
 namespace {
@@ -66,11 +68,8 @@ TRect TMenuBox::GetItemRect(TMenuItem* item) {
 }
 
 void TMenuBox::Draw() {
-    uint16_t cNormal = GetColor(0x0301);
-    uint16_t cSelect = GetColor(0x0604);
-    uint16_t cNormDisabled = GetColor(0x0202);
-    uint16_t cSelDisabled = GetColor(0x0505);
-    auto frameAttr = static_cast<uint8_t>(cNormal);
+    TMenuColors colors = TMenuColors::Of(*this);
+    auto frameAttr = static_cast<uint8_t>(colors.Normal);
     TDrawBuffer b(Size.X);
     int y = 0;
     FrameLine(b, Size.X, kTop, frameAttr, frameAttr);
@@ -79,11 +78,7 @@ void TMenuBox::Draw() {
         if (p->IsSeparator()) {
             FrameLine(b, Size.X, kSeparator, frameAttr, frameAttr);
         } else {
-            uint16_t color = cNormal;
-            if (p->Disabled)
-                color = p == Current ? cSelDisabled : cNormDisabled;
-            else if (p == Current)
-                color = cSelect;
+            uint16_t color = colors.For(p->Disabled, p == Current);
             FrameLine(b, Size.X, kItem, frameAttr, static_cast<uint8_t>(color));
             b.MoveCStr(3, p->Name, color);
             if (p->IsSubMenu())

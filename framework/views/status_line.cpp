@@ -1,5 +1,7 @@
 #include "views/status_line.h"
 
+#include "views/menu_colors.h"
+
 TStatusItem* NewStatusKey(std::string_view text, uint16_t keyCode, uint16_t command, TStatusItem* next) {
     auto* item = new TStatusItem;
     item->Text = text;
@@ -52,26 +54,14 @@ void TStatusLine::FindItems() {
 void TStatusLine::Draw() { DrawSelect(selected_); }
 
 void TStatusLine::DrawSelect(TStatusItem* selected) {
-    uint16_t cNormal = GetColor(0x0301);
-    uint16_t cSelect = GetColor(0x0604);
-    uint16_t cNormDisabled = GetColor(0x0202);
-    uint16_t cSelDisabled = GetColor(0x0505);
+    TMenuColors colors = TMenuColors::Of(*this);
     TDrawBuffer b(Size.X);
-    b.MoveChar(0, ' ', static_cast<uint8_t>(cNormal), Size.X);
+    b.MoveChar(0, ' ', static_cast<uint8_t>(colors.Normal), Size.X);
     int i = 0;
     for (TStatusItem* t = Items; t; t = t->Next) {
         if (t->Text.empty()) continue;
         int l = CStrLen(t->Text);
-        if (i + l < Size.X) {
-            uint16_t color;
-            if (CommandEnabled(t->Command))
-                color = t == selected ? cSelect : cNormal;
-            else
-                color = t == selected ? cSelDisabled : cNormDisabled;
-            b.MoveChar(i, ' ', static_cast<uint8_t>(color), 1);
-            b.MoveCStr(i + 1, t->Text, color);
-            b.MoveChar(i + l + 1, ' ', static_cast<uint8_t>(color), 1);
-        }
+        if (i + l < Size.X) PutMenuLabel(b, i, t->Text, colors.For(!CommandEnabled(t->Command), t == selected));
         i += l + 2;
     }
     WriteLine(0, 0, Size.X, 1, b);
