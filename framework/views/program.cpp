@@ -250,6 +250,16 @@ void TProgram::ApplyScreenSize() {
     TPoint size = device_.Size();
     screen_.Resize(size.X, size.Y);
     ChangeBounds(TRect(0, 0, size.X, size.Y));
+    // On a screen of one or two rows the desktop has no height left, and
+    // growing by deltas alone would not bring it back to its place: the
+    // three main views are laid out afresh from the screen.
+    if (MenuBar) MenuBar->Locate(TRect(0, 0, size.X, 1));
+    if (StatusLine) StatusLine->Locate(TRect(0, size.Y - 1, size.X, size.Y));
+    if (Desktop) {
+        int top = MenuBar ? 1 : 0;
+        int bottom = StatusLine ? size.Y - 1 : size.Y;
+        Desktop->Locate(TRect(0, top, size.X, std::max(top, bottom)));
+    }
     device_.Invalidate();
     needsPaint_ = true;
 }

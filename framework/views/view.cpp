@@ -60,18 +60,21 @@ void TView::SizeLimits(TPoint& min, TPoint& max) {
 
 void TView::CalcBounds(TRect& bounds, TPoint delta) {
     bounds = GetBounds();
-    auto grow = [this](int& v, int ownerSize, int d) {
+    // Relative growth scales the edge with the owner. An owner that had no
+    // size leaves nothing to scale by: the near edge then stays and the far
+    // one moves with the owner's edge.
+    auto grow = [this](int& v, int ownerSize, int d, bool nearEdge) {
         int oldSize = ownerSize - d;
         if ((GrowMode & gfGrowRel) && oldSize > 0)
             v = (v * ownerSize + oldSize / 2) / oldSize;
-        else
+        else if (!(GrowMode & gfGrowRel) || !nearEdge)
             v += d;
     };
     TPoint ownerSize = Owner ? static_cast<TView*>(Owner)->Size : Size;
-    if (GrowMode & gfGrowLoX) grow(bounds.A.X, ownerSize.X, delta.X);
-    if (GrowMode & gfGrowHiX) grow(bounds.B.X, ownerSize.X, delta.X);
-    if (GrowMode & gfGrowLoY) grow(bounds.A.Y, ownerSize.Y, delta.Y);
-    if (GrowMode & gfGrowHiY) grow(bounds.B.Y, ownerSize.Y, delta.Y);
+    if (GrowMode & gfGrowLoX) grow(bounds.A.X, ownerSize.X, delta.X, true);
+    if (GrowMode & gfGrowHiX) grow(bounds.B.X, ownerSize.X, delta.X, false);
+    if (GrowMode & gfGrowLoY) grow(bounds.A.Y, ownerSize.Y, delta.Y, true);
+    if (GrowMode & gfGrowHiY) grow(bounds.B.Y, ownerSize.Y, delta.Y, false);
     TPoint minSize, maxSize;
     SizeLimits(minSize, maxSize);
     bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, minSize.X, std::max(minSize.X, maxSize.X));

@@ -117,9 +117,17 @@ TEST(Windows, ScreenResizeKeepsMenuDesktopAndStatusLineInPlace) {
     EXPECT_EQ(StatusLine->GetBounds(), TRect(0, 11, 40, 12));
     EXPECT_EQ(h.Device.Screen().Width(), 40);
     h.Device.PushResize(10, 3);
+    h.Device.PushResize(3, 2);
+    h.Device.PushResize(1, 1);
     h.Device.PushResize(100, 40);
     h.Pump();
     EXPECT_EQ(StatusLine->GetBounds(), TRect(0, 39, 100, 40));
     EXPECT_EQ(Desktop->GetBounds(), TRect(0, 1, 100, 39));
     EXPECT_EQ(h.Device.Screen().Height(), 40);
+    // The windows are still on the desktop, where they can be seen.
+    for (TView* v : Desktop->SubViews()) {
+        TRect r = v->GetBounds();
+        r.Intersect(Desktop->GetExtent());
+        EXPECT_FALSE(r.Empty());
+    }
 }
