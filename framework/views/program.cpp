@@ -180,22 +180,22 @@ void TProgram::GetEvent(TEvent& event) {
         pending_.What = evNothing;
     } else {
         if (ExecutionDepth() <= 1) BuryTheDead();
-        TFetch found = FetchInput(event, 0);
+        // The first quiet moment after input runs Idle at once; after that
+        // the screen is painted and the program sleeps until input comes, a
+        // wake-up arrives or Idle is due again.
+        TFetch found;
+        if (!idledSinceInput_) {
+            found = FetchInput(event, 0);
+        } else {
+            Paint();
+            found = FetchInput(event, WaitTimeout());
+        }
         if (found == TFetch::Event) {
             idledSinceInput_ = false;
-        } else if (found == TFetch::Woken || !idledSinceInput_) {
-            // The first quiet moment after input runs Idle at once.
+        } else {
             idledSinceInput_ = true;
             Idle();
             event.What = evNothing;
-        } else {
-            Paint();
-            if (FetchInput(event, WaitTimeout()) == TFetch::Event) {
-                idledSinceInput_ = false;
-            } else {
-                Idle();
-                event.What = evNothing;
-            }
         }
     }
     if (StatusLine) {
