@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "dos_file_name.h"
+#include "platform/dos_file_name.h"
 
 TDosStream::TDosStream(std::string_view name, uint16_t mode)
     : fileName_(ResolveDosName(name)), mode_(mode) {

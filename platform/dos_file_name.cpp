@@ -1,4 +1,4 @@
-#include "dos_file_name.h"
+#include "platform/dos_file_name.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
