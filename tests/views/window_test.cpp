@@ -131,3 +131,26 @@ TEST(Windows, ScreenResizeKeepsMenuDesktopAndStatusLineInPlace) {
         EXPECT_FALSE(r.Empty());
     }
 }
+
+TEST(Windows, CloseBoxZoomBoxAndDoubleClickOnTheTitle) {
+    TTestHarness h;
+    TWindow* w = Open(TRect(5, 5, 30, 12), "A", 1);
+    // The zoom box [↑] is at the window's columns 20-22 of its title row (screen row 6).
+    h.Device.PushClick(5 + 21, 6);
+    h.Pump();
+    EXPECT_EQ(w->GetBounds(), Desktop->GetExtent());
+    // A double click on the title zooms back.
+    h.Device.PushClick(20, 1);
+    h.Device.PushClick(20, 1);
+    h.Pump();
+    EXPECT_EQ(w->GetBounds(), TRect(5, 5, 30, 12));
+    // A press on the close box [■] released elsewhere does nothing; a click closes.
+    h.Device.PushMouse(mbLeftButton, 8, 6);
+    h.Device.PushMouse(mbLeftButton, 15, 9);
+    h.Device.PushMouse(0, 15, 9);
+    h.Pump();
+    EXPECT_EQ(Desktop->IndexOf(w), 0);
+    h.Device.PushClick(8, 6);
+    h.Pump();
+    EXPECT_EQ(Desktop->IndexOf(w), -1);
+}
