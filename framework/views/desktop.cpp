@@ -1,20 +1,5 @@
 #include "views/desktop.h"
 
-TBackground::TBackground(const TRect& bounds, uint8_t pattern) : TView(bounds), Pattern(pattern) {
-    GrowMode = gfGrowHiX | gfGrowHiY;
-}
-
-std::string_view TBackground::GetPalette() const {
-    static constexpr char kPalette[] = "\x01";
-    return {kPalette, 1};
-}
-
-void TBackground::Draw() {
-    TDrawBuffer b(Size.X);
-    b.MoveChar(0, Pattern, static_cast<uint8_t>(GetColor(1)), Size.X);
-    WriteLine(0, 0, Size.X, Size.Y, b);
-}
-
 TDesktop::TDesktop(const TRect& bounds) : TGroup(bounds) {
     GrowMode = gfGrowHiX | gfGrowHiY;
     Background = new TBackground(GetExtent(), kDesktopPattern);
