@@ -10,8 +10,8 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/korvantis"
 mkdir -p "$data"
 # The program's own files are brought up to date; the user's record files
 # are copied only when missing, never overwritten.
-for f in "$root"/build/data/*; do
-  [ -e "$f" ] || continue
+for f in "$root"/build/korvantis-data/*; do
+  [ -f "$f" ] || continue
   name=$(basename "$f")
   case "$name" in
     *.dat|*.DAT) [ -e "$data/$name" ] || cp "$f" "$data/$name" ;;

@@ -38,7 +38,7 @@ if [[ ! -x $program ]]; then
   exit 1
 fi
 
-data=${KORV_DATA_DIR:-$build/data}
+data=${KORV_DATA_DIR:-$build/korvantis-data}
 if [[ ! -d $data ]]; then
   echo "bench/run.sh: no data folder at $data" >&2
   exit 1
