@@ -94,13 +94,8 @@ void TDeskApp::Idle() {
 
 int TDeskApp::IdleTimeout() {
     int timeout = TApplication::IdleTimeout();
-    if (StarSaver && StarSaver->Active) {
-        // Wake for the saver's next step, a little over a quarter second after its last.
-        int32_t now = Device().Clock().MillisecondsOfDay();
-        int32_t since = now - StarSaver->LastFrame;
-        if (since < 0) since += kMillisecondsPerDay;
-        timeout = std::clamp(260 - since, 10, timeout);
-    }
+    // While the star field shows, wake for its next step.
+    if (StarSaver && StarSaver->Active) timeout = std::clamp(StarSaver->MsUntilNextStep(), 10, timeout);
     return timeout;
 }
 

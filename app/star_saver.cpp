@@ -40,6 +40,11 @@ void TStarSaver::Start() {
     Active = true;
 }
 
+int TStarSaver::MsUntilNextStep() const {
+    // A step is due once more than a quarter second has passed.
+    return 260 - static_cast<int>(SecondsSince(LastFrame) * 1000.0);
+}
+
 void TStarSaver::Update() {
     if (!Active && SecondsSince(LastActivity) > IdleSeconds) Start();
     // A screen that changed its size gets a new field.

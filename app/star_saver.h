@@ -32,6 +32,8 @@ public:
     void WakeUp(TEvent& event);
     // One step of the animation, then the whole image.
     void Draw() override;
+    // While shown: how many milliseconds until the next step is due.
+    int MsUntilNextStep() const;
 
     // The characters a star goes through: nothing, full stop, small bullet,
     // ring, sun.

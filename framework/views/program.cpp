@@ -266,13 +266,13 @@ void TProgram::ApplyScreenSize() {
 
 void TProgram::Paint() {
     if (!needsPaint_) return;
-    needsPaint_ = false;
     if (screen_.Size() != device_.Size()) ApplyScreenSize();
     screen_.Fill(TCell{' ', 0x07});
     TPaintContext root;
     root.Screen = &screen_;
     root.Clip = TRect(0, 0, screen_.Width(), screen_.Height());
     PaintWithin(root);
+    // Requests made while drawing are served by this very frame.
     needsPaint_ = false;
     device_.Present(screen_, CursorState());
 }
