@@ -132,15 +132,6 @@ void TProgram::BuryTheDead() {
 
 int TProgram::IdleTimeout() { return 200; }
 
-int TProgram::WaitTimeout() {
-    int timeout = std::max(0, IdleTimeout());
-    if (auto next = mouse_.NextRepeat()) {
-        int64_t until = *next - device_.Clock().MonotonicMs();
-        timeout = static_cast<int>(std::clamp<int64_t>(until, 0, timeout));
-    }
-    return timeout;
-}
-
 TProgram::TFetch TProgram::FetchInput(TEvent& event, int timeoutMs) {
     TRawInput raw;
     int64_t deadline = device_.Clock().MonotonicMs() + timeoutMs;
@@ -188,7 +179,7 @@ void TProgram::GetEvent(TEvent& event) {
             found = FetchInput(event, 0);
         } else {
             Paint();
-            found = FetchInput(event, WaitTimeout());
+            found = FetchInput(event, std::max(0, IdleTimeout()));
         }
         if (found == TFetch::Event) {
             idledSinceInput_ = false;

@@ -75,7 +75,6 @@ private:
     // What a look for input found.
     enum class TFetch { Event, Nothing, Woken };
     TFetch FetchInput(TEvent& event, int timeoutMs);
-    int WaitTimeout();
     void ApplyScreenSize();
     void BuryTheDead();
 

@@ -51,9 +51,7 @@ void TStatusLine::FindItems() {
     Items = p ? p->Items : nullptr;
 }
 
-void TStatusLine::Draw() { DrawSelect(selected_); }
-
-void TStatusLine::DrawSelect(TStatusItem* selected) {
+void TStatusLine::Draw() {
     TMenuColors colors = TMenuColors::Of(*this);
     TDrawBuffer b(Size.X);
     b.MoveChar(0, ' ', static_cast<uint8_t>(colors.Normal), Size.X);
@@ -61,7 +59,7 @@ void TStatusLine::DrawSelect(TStatusItem* selected) {
     for (TStatusItem* t = Items; t; t = t->Next) {
         if (t->Text.empty()) continue;
         int l = CStrLen(t->Text);
-        if (i + l < Size.X) PutMenuLabel(b, i, t->Text, colors.For(!CommandEnabled(t->Command), t == selected));
+        if (i + l < Size.X) PutMenuLabel(b, i, t->Text, colors.For(!CommandEnabled(t->Command), t == selected_));
         i += l + 2;
     }
     WriteLine(0, 0, Size.X, 1, b);

@@ -44,7 +44,6 @@ public:
 
 private:
     void FindItems();
-    void DrawSelect(TStatusItem* selected);
     TStatusItem* ItemAt(TPoint local) const;
 
     TStatusItem* selected_ = nullptr;  // the key under the mouse while tracking
