@@ -12,7 +12,7 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "reference/glossary_dialog.h"
-#include "reference/glossary_topics.h"
+#include "reference/tables/glossary_topics.h"
 #include "reference/reference_window.h"
 #include "streams/dos_stream.h"
 #include "views/menu_bar.h"

@@ -7,11 +7,17 @@
 #include "app/desk_app.h"
 #include "app/random.h"
 #include "app/star_saver.h"
+#include "platform/console_keyboard.h"
+#include "platform/system_clock.h"
 #include "terminal/terminal_device.h"
 
 int main() {
+    static TSystemClock clock;
+    TTerminalOptions options = TTerminalOptions::FromEnvironment();
+    options.Clock = &clock;
+    options.ConsoleShift = ConsoleShiftState;
     std::string error;
-    std::unique_ptr<TTerminalDevice> terminal = TTerminalDevice::Open(error);
+    std::unique_ptr<TTerminalDevice> terminal = TTerminalDevice::Open(options, error);
     if (!terminal) {
         std::fprintf(stderr, "korvantis: %s\n", error.c_str());
         return 1;

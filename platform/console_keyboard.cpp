@@ -1,4 +1,4 @@
-#include "console_keyboard.h"
+#include "platform/console_keyboard.h"
 
 #include <sys/ioctl.h>
 

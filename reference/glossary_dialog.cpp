@@ -1,6 +1,6 @@
 #include "reference/glossary_dialog.h"
 
-#include "reference/glossary_topics.h"
+#include "reference/tables/glossary_topics.h"
 #include "views/button.h"
 #include "views/desktop.h"
 #include "views/dialog.h"

@@ -1,4 +1,4 @@
-#include "help_compiler.h"
+#include "tools/help_compiler.h"
 
 #include <algorithm>
 #include <cstdio>

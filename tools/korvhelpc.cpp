@@ -13,7 +13,7 @@
 #include <string>
 
 #include "help/help_file.h"
-#include "help_compiler.h"
+#include "tools/help_compiler.h"
 #include "streams/buf_stream.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "draw_buffer.h"
+#include "core/draw_buffer.h"
 
 void TDrawBuffer::MoveChar(int indent, uint8_t ch, uint8_t attr, int count) {
     for (int i = indent; i < indent + count && i < Width(); ++i) {

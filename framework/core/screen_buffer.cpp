@@ -1,4 +1,4 @@
-#include "screen_buffer.h"
+#include "core/screen_buffer.h"
 
 void TScreenBuffer::Resize(int width, int height) {
     width_ = std::max(0, width);

@@ -1,4 +1,4 @@
-#include "help_index.h"
+#include "help/help_index.h"
 
 #include <algorithm>
 #include <memory>

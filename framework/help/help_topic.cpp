@@ -1,4 +1,4 @@
-#include "help_topic.h"
+#include "help/help_topic.h"
 
 #include <memory>
 

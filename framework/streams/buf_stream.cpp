@@ -1,4 +1,4 @@
-#include "buf_stream.h"
+#include "streams/buf_stream.h"
 
 #include <algorithm>
 #include <cstring>

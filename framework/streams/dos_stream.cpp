@@ -1,4 +1,4 @@
-#include "dos_stream.h"
+#include "streams/dos_stream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "platform/dos_file_name.h"
+#include "streams/dos_file_name.h"
 
 TDosStream::TDosStream(std::string_view name, uint16_t mode)
     : fileName_(ResolveDosName(name)), mode_(mode) {

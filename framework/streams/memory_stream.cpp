@@ -1,4 +1,4 @@
-#include "memory_stream.h"
+#include "streams/memory_stream.h"
 
 #include <cstring>
 #include <limits>

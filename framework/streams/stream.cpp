@@ -1,10 +1,10 @@
-#include "stream.h"
+#include "streams/stream.h"
 
 #include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
-#include "streamable.h"
+#include "streams/streamable.h"
 
 void TStream::Error(int16_t code, int16_t info) {
     if (Status != stOk) return;

@@ -1,4 +1,4 @@
-#include "streamable.h"
+#include "streams/streamable.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "signal_restore.h"
+#include "terminal/signal_restore.h"
 
 #include <algorithm>
 #include <cerrno>

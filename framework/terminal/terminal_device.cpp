@@ -1,4 +1,4 @@
-#include "terminal_device.h"
+#include "terminal/terminal_device.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +10,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "platform/console_keyboard.h"
-#include "signal_restore.h"
-#include "terminfo.h"
+#include "terminal/signal_restore.h"
+#include "terminal/terminfo.h"
 
 namespace {
 
@@ -32,18 +31,18 @@ constexpr int kShiftPollMs = 50;
 bool IsLinuxConsole(const std::string& term) { return term == "linux" || term.starts_with("linux-"); }
 
 TDisplayKind ChooseDisplayKind(const TTerminfo& info, const TTerminalOptions& options) {
-    if (info.Colours < 8) return TDisplayKind::Monochrome;
+    if (info.Colors < 8) return TDisplayKind::Monochrome;
     if (options.NoColor) return TDisplayKind::BlackWhite;
     return TDisplayKind::Color;
 }
 
-TColourMode ChooseColourMode(const TTerminfo& info, const TTerminalOptions& options, TDisplayKind kind) {
-    if (kind != TDisplayKind::Color) return TColourMode::None;
-    bool trueColourWanted = options.ColorTerm == "truecolor" || options.ColorTerm == "24bit";
-    if (info.DirectColour || (info.Colours >= 256 && trueColourWanted)) return TColourMode::TrueColour;
-    if (info.Colours >= 256) return TColourMode::Palette256;
-    if (info.Colours >= 16) return TColourMode::Ansi16;
-    return TColourMode::Ansi8;
+TColorMode ChooseColorMode(const TTerminfo& info, const TTerminalOptions& options, TDisplayKind kind) {
+    if (kind != TDisplayKind::Color) return TColorMode::None;
+    bool trueColorWanted = options.ColorTerm == "truecolor" || options.ColorTerm == "24bit";
+    if (info.DirectColor || (info.Colors >= 256 && trueColorWanted)) return TColorMode::TrueColor;
+    if (info.Colors >= 256) return TColorMode::Palette256;
+    if (info.Colors >= 16) return TColorMode::Ansi16;
+    return TColorMode::Ansi8;
 }
 
 std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -55,7 +54,15 @@ const char* Env(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(std::string& error) {
+TTerminalOptions TTerminalOptions::FromEnvironment() {
+    TTerminalOptions options;
+    options.TermName = Env("TERM");
+    options.ColorTerm = Env("COLORTERM");
+    options.NoColor = *Env("NO_COLOR") != '\0';
+    return options;
+}
+
+std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(const TTerminalOptions& options, std::string& error) {
     if (!isatty(STDIN_FILENO)) {
         error = "standard input is not a terminal";
         return nullptr;
@@ -64,10 +71,6 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(std::string& error) {
         error = "standard output is not a terminal";
         return nullptr;
     }
-    TTerminalOptions options;
-    options.TermName = Env("TERM");
-    options.ColorTerm = Env("COLORTERM");
-    options.NoColor = *Env("NO_COLOR") != '\0';
     return Open(STDIN_FILENO, STDOUT_FILENO, options, error);
 }
 
@@ -75,6 +78,10 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, cons
                                                         std::string& error) {
     if (!isatty(inFd) || !isatty(outFd)) {
         error = "the input or output is not a terminal";
+        return nullptr;
+    }
+    if (!options.Clock) {
+        error = "no clock to time input with";
         return nullptr;
     }
     if (options.TermName.empty()) {
@@ -90,13 +97,15 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, cons
         return nullptr;
     }
     TDisplayKind kind = ChooseDisplayKind(info, options);
-    info.Caps.Colours = ChooseColourMode(info, options, kind);
+    info.Caps.Colors = ChooseColorMode(info, options, kind);
     std::unique_ptr<TTerminalDevice> device(new TTerminalDevice(inFd, outFd, saved, std::move(info.Caps)));
     device->displayKind_ = kind;
     if (info.Columns > 0 && info.Lines > 0) device->fallbackSize_ = {info.Columns, info.Lines};
     for (const auto& key : info.Keys) device->decoder_.AddSequence(key.Bytes, key.KeyCode, key.Shift);
     device->decoder_.SetLinuxConsole(linuxConsole);
-    auto shift = ConsoleShiftState(inFd);
+    device->clock_ = options.Clock;
+    device->consoleShiftFn_ = options.ConsoleShift;
+    auto shift = device->ConsoleShiftState();
     device->consoleShift_ = shift.has_value();
     device->reportedShift_ = shift.value_or(0);
 
@@ -123,6 +132,11 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, cons
     // when Alt is held alone.
     device->WriteAll(device->TakeOverBytes() + (device->consoleShift_ ? "" : kKittyQuery));
     return device;
+}
+
+std::optional<uint8_t> TTerminalDevice::ConsoleShiftState() const {
+    if (!consoleShiftFn_) return std::nullopt;
+    return consoleShiftFn_(inFd_);
 }
 
 TTerminalDevice::TTerminalDevice(int inFd, int outFd, const termios& saved, TTerminalCaps caps)
@@ -200,14 +214,14 @@ void TTerminalDevice::Invalidate() { writer_.Invalidate(); }
 
 bool TTerminalDevice::ShiftChanged() {
     if (!consoleShift_) return false;
-    auto shift = ConsoleShiftState(inFd_);
+    auto shift = ConsoleShiftState();
     if (!shift || *shift == reportedShift_) return false;
     reportedShift_ = *shift;
     return true;
 }
 
 uint8_t TTerminalDevice::ShiftState() {
-    if (consoleShift_) return ConsoleShiftState(inFd_).value_or(reportedShift_);
+    if (consoleShift_) return ConsoleShiftState().value_or(reportedShift_);
     return decoder_.AltHeld() ? kbAltShift : 0;
 }
 
@@ -229,7 +243,7 @@ void TTerminalDevice::ReadInput(int timeoutMs) {
         if (n == 0 || (errno != EINTR && errno != EAGAIN)) inputClosed_ = true;
         return;
     }
-    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), clock_.MonotonicMs());
+    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), clock_->MonotonicMs());
     if (decoder_.KittyReplySeen() && !kittyPushed_ && !suspended_) {
         kittyPushed_ = true;
         WriteAll(kKittyPush);
@@ -239,7 +253,7 @@ void TTerminalDevice::ReadInput(int timeoutMs) {
 
 bool TTerminalDevice::WaitInput(TRawInput& input, int timeoutMs) {
     if (!open_) return false;
-    int64_t start = clock_.MonotonicMs();
+    int64_t start = clock_->MonotonicMs();
     for (bool first = true;; first = false) {
         if (resized_) {
             resized_ = false;
@@ -247,7 +261,7 @@ bool TTerminalDevice::WaitInput(TRawInput& input, int timeoutMs) {
             input.Type = TRawInput::Kind::Resize;
             return true;
         }
-        int64_t now = clock_.MonotonicMs();
+        int64_t now = clock_->MonotonicMs();
         decoder_.Expire(now);
         if (decoder_.Next(input)) return true;
         if (ShiftChanged()) {

@@ -1,4 +1,4 @@
-#include "terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 #include "core/codepage.h"
 
@@ -29,7 +29,7 @@ std::string TTerminalWriter::Leave() const {
 void TTerminalWriter::DrawCell(std::string& out, int x, int y, const TCell& cell, bool lastCell) {
     if (!atKnown_ || at_.X != x || at_.Y != y) out += caps_.MoveCursor(x, y);
     if (attr_ != cell.Attr) {
-        out += ColourSgr(cell.Attr, caps_.Colours);
+        out += ColorSgr(cell.Attr, caps_.Colors);
         attr_ = cell.Attr;
     }
     // With automatic margins the last cell would scroll the screen up.

@@ -1,4 +1,4 @@
-#include "terminfo.h"
+#include "terminal/terminfo.h"
 
 #include <algorithm>
 #include <string_view>
@@ -133,9 +133,9 @@ bool TerminfoLoad(const std::string& term, bool linuxConsole, TTerminfo& info, s
     c.AutoMarginsOn = out("smam");
     c.AutoMargins = tigetflag("am") > 0;
     c.MoveCursor = [cup](int x, int y) { return Expand(cup, y, x); };
-    info.Colours = tigetnum("colors");
-    if (info.Colours < 0) info.Colours = -1;
-    info.DirectColour = tigetflag("RGB") > 0;
+    info.Colors = tigetnum("colors");
+    if (info.Colors < 0) info.Colors = -1;
+    info.DirectColor = tigetflag("RGB") > 0;
     info.Columns = std::max(tigetnum("cols"), 0);
     info.Lines = std::max(tigetnum("lines"), 0);
     LoadKeys(info, linuxConsole);

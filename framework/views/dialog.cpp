@@ -1,7 +1,7 @@
 #include "views/dialog.h"
 
 #include "core/keys.h"
-#include "views/app_palettes.h"
+#include "views/standard_palettes.h"
 
 TDialog::TDialog(const TRect& bounds, std::string_view title) : TWindow(bounds, title, wnNoNumber) {
     GrowMode = 0;

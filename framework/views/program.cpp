@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/keys.h"
-#include "views/app_palettes.h"
+#include "views/standard_palettes.h"
 #include "views/desktop.h"
 #include "views/menu_bar.h"
 #include "views/message_box.h"

@@ -180,7 +180,7 @@ void TView::DrawShadow(const TPaintContext& parent) const {
         for (int x = r.A.X + ShadowSize.X; x < r.B.X; ++x) shade(x, y);
 }
 
-// Colours --------------------------------------------------------------
+// Colors --------------------------------------------------------------
 
 std::string_view TView::GetPalette() const { return {}; }
 

@@ -14,7 +14,7 @@ using THarness = TAppHarness<TDeskApp>;
 namespace {
 
 // Letters for the menu colours of the colour palette.
-char MenuColour(uint8_t attr) {
+char MenuColor(uint8_t attr) {
     switch (attr) {
         case 0x70: return 'n';  // normal
         case 0x74: return 'k';  // shortcut letter
@@ -44,10 +44,10 @@ std::vector<std::string> OpenBox(THarness& h, int index, int x, int width, int h
 
 }  // namespace
 
-TEST(MenuBar, TitlesAndColours) {
+TEST(MenuBar, TitlesAndColors) {
     THarness h;
     EXPECT_EQ(h.Row(0), "  ☻  Applications  Practical help  Glossary  Window" + std::string(29, ' '));
-    EXPECT_EQ(AttrRow(h.Device.Screen(), 0, 0, 52, MenuColour),
+    EXPECT_EQ(AttrRow(h.Device.Screen(), 0, 0, 52, MenuColor),
               "nnknnknnnnnnnnnnnnnknnnnnnnnnnnnnnnknnnnnnnnnknnnnnn");
 }
 
@@ -127,10 +127,10 @@ TEST(MenuBar, WindowCommandsAreGreyedWithoutAWindow) {
         const TScreenBuffer& s = h.Device.Screen();
         // Move is highlighted but disabled; Next, Previous and Close are
         // grey; Configuration is enabled with its shortcut letter.
-        EXPECT_EQ(AttrRow(s, 2, 46, 4, MenuColour), "DDDD");
-        EXPECT_EQ(AttrRow(s, 3, 46, 4, MenuColour), "dddd");
-        EXPECT_EQ(AttrRow(s, 5, 46, 5, MenuColour), "ddddd");
-        EXPECT_EQ(AttrRow(s, 7, 46, 3, MenuColour), "nkn");
+        EXPECT_EQ(AttrRow(s, 2, 46, 4, MenuColor), "DDDD");
+        EXPECT_EQ(AttrRow(s, 3, 46, 4, MenuColor), "dddd");
+        EXPECT_EQ(AttrRow(s, 5, 46, 5, MenuColor), "ddddd");
+        EXPECT_EQ(AttrRow(s, 7, 46, 3, MenuColor), "nkn");
     });
     h.Device.PushKey(kbEsc);
     h.Pump();

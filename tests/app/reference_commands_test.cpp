@@ -4,7 +4,7 @@
 #include "app/desk_app.h"
 #include "core/codepage.h"
 #include "core/keys.h"
-#include "reference/glossary_topics.h"
+#include "reference/tables/glossary_topics.h"
 #include "reference/reference_window.h"
 #include "reference/tables/bandplan.h"
 #include "reference/tables/reference_tables.h"

@@ -12,8 +12,8 @@ using THarness = TAppHarness<TDeskApp>;
 TEST(StatusLine, ShowsTwoKeysAndHidesTwo) {
     THarness h;
     EXPECT_EQ(h.Row(24), " F1 Help  Alt Menu " + std::string(61, ' '));
-    auto colour = [](uint8_t a) { return a == 0x70 ? 'n' : a == 0x74 ? 'k' : '?'; };
-    EXPECT_EQ(AttrRow(h.Device.Screen(), 24, 0, 20, colour), "nkknnnnnnnkkknnnnnnn");
+    auto color = [](uint8_t a) { return a == 0x70 ? 'n' : a == 0x74 ? 'k' : '?'; };
+    EXPECT_EQ(AttrRow(h.Device.Screen(), 24, 0, 20, color), "nkknnnnnnnkkknnnnnnn");
     // The keys behind the texts, and the two hidden ones.
     std::vector<std::pair<uint16_t, uint16_t>> keys;
     for (TStatusItem* t = StatusLine->Items; t; t = t->Next) keys.emplace_back(t->KeyCode, t->Command);

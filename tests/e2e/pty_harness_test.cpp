@@ -42,7 +42,7 @@ std::string Hex(const std::string& bytes) {
 
 }  // namespace
 
-TEST(PtyHarness, ReadsTextColoursAndAttributes) {
+TEST(PtyHarness, ReadsTextColorsAndAttributes) {
     TPtyHarness h;
     ASSERT_TRUE(StartHelper(h));
 

@@ -9,7 +9,7 @@
 
 #include "core/codepage.h"
 #include "help/help_file.h"
-#include "help_compiler.h"
+#include "tools/help_compiler.h"
 #include "streams/dos_stream.h"
 #include "streams/memory_stream.h"
 

@@ -12,7 +12,7 @@
 #include "help/help_window.h"
 #include "streams/memory_stream.h"
 #include "support/app_harness.h"
-#include "views/app_palettes.h"
+#include "views/standard_palettes.h"
 #include "views/desktop.h"
 #include "views/program.h"
 #include "views/scroll_bar.h"
@@ -135,7 +135,7 @@ protected:
     }
     // One letter per cell of n cells of row y from column x: n normal text,
     // k keyword, s selected keyword, ? anything else.
-    std::string Colours(int x, int y, int n) {
+    std::string Colors(int x, int y, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) {
             uint8_t a = h.Attr(x + i, y);
@@ -170,7 +170,7 @@ TEST_F(HelpViewerTest, WindowIsCentredWithTitleViewerAndScrollBars) {
     EXPECT_EQ(h.Row(22).substr(0, 3), "╚");
 }
 
-TEST_F(HelpViewerTest, TextWrapsAtTheWidthInTheViewersColours) {
+TEST_F(HelpViewerTest, TextWrapsAtTheWidthInTheViewersColors) {
     Open(hcIndex);
     const std::vector<std::string> lines = {
         "Korvantis keeps a logbook, a list of stations and a list of QSL cards. See",
@@ -183,10 +183,10 @@ TEST_F(HelpViewerTest, TextWrapsAtTheWidthInTheViewersColours) {
     for (size_t y = 0; y < lines.size(); ++y) EXPECT_EQ(Line(static_cast<int>(y)), lines[y]) << "line " << y;
     // The first keyword is selected, the second shown as a keyword, the rest
     // of the viewer (to its last column) in the normal colour.
-    EXPECT_EQ(Colours(kLeft, kTop + 1, kWidth),
+    EXPECT_EQ(Colors(kLeft, kTop + 1, kWidth),
               "sssssss" + std::string(38, 'n') + "kkkkkkkkk" + std::string(22, 'n'));
-    EXPECT_EQ(Colours(kLeft, kTop, kWidth), std::string(kWidth, 'n'));
-    EXPECT_EQ(Colours(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
+    EXPECT_EQ(Colors(kLeft, kTop, kWidth), std::string(kWidth, 'n'));
+    EXPECT_EQ(Colors(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
     // Nothing spills over the frame.
     EXPECT_EQ(Text(kLeft - 1, kTop, 1), " ");
     EXPECT_EQ(Text(kLeft + kWidth, kTop, 1), " ");
@@ -202,8 +202,8 @@ TEST_F(HelpViewerTest, ANarrowerWindowWrapsAgain) {
         "record files and Far topic for a",     "long text. The last words wrap here.",
     };
     for (size_t y = 0; y < lines.size(); ++y) EXPECT_EQ(Line(static_cast<int>(y), 36), lines[y]);
-    EXPECT_EQ(Colours(kLeft, kTop + 2, 16), "nnnnsssssssnnnnn");
-    EXPECT_EQ(Colours(kLeft + 17, kTop + 3, 11), "kkkkkkkkknn");
+    EXPECT_EQ(Colors(kLeft, kTop + 2, 16), "nnnnsssssssnnnnn");
+    EXPECT_EQ(Colors(kLeft + 17, kTop + 3, 11), "kkkkkkkkknn");
     // Growing back lays the topic out for the full width again.
     window->Locate(TRect(0, 1, 80, 23));
     h.Pump();
@@ -228,7 +228,7 @@ TEST_F(HelpViewerTest, TabAndShiftTabCycleThroughTheReferences) {
         for (uint16_t k : c.keys) h.Device.PushKey(k);
         h.Pump();
         EXPECT_EQ(Viewer().Selected, c.selected);
-        const std::string colours = Colours(kLeft, kTop + 1, 54);
+        const std::string colours = Colors(kLeft, kTop + 1, 54);
         EXPECT_EQ(colours.substr(0, 7), std::string(7, c.selected == 0 ? 's' : 'k'));
         EXPECT_EQ(colours.substr(45, 9), std::string(9, c.selected == 1 ? 's' : 'k'));
         // Tab stays with the viewer: the window's focus does not move.
@@ -246,24 +246,24 @@ TEST_F(HelpViewerTest, TabScrollsAFarReferenceIntoViewAndBack) {
     // Line 36 becomes the bottom row of the 20 rows.
     EXPECT_EQ(Viewer().Delta, TPoint(0, 16));
     EXPECT_EQ(Line(kHeight - 1), "Line 36 Far away");
-    EXPECT_EQ(Colours(kLeft + 8, kTop + kHeight - 1, 9), "ssssssssn");
+    EXPECT_EQ(Colors(kLeft + 8, kTop + kHeight - 1, 9), "ssssssssn");
     // Line 39 ends in a keyword at columns 101-109: it shows at the right
     // edge of the bottom row.
     Keys({kbTab});
     EXPECT_EQ(Viewer().Delta, TPoint(34, 19));
-    EXPECT_EQ(Colours(kLeft + kWidth - 11, kTop + kHeight - 1, 11), "nnsssssssss");
+    EXPECT_EQ(Colors(kLeft + kWidth - 11, kTop + kHeight - 1, 11), "nnsssssssss");
     EXPECT_EQ(Text(kLeft + kWidth - 9, kTop + kHeight - 1, 9), "Right end");
     Keys({kbTab});
     EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
-    EXPECT_EQ(Colours(kLeft + 8, kTop, 6), "sssssn");
+    EXPECT_EQ(Colors(kLeft + 8, kTop, 6), "sssssn");
     Keys({kbShiftTab});
     EXPECT_EQ(Viewer().Delta, TPoint(34, 19));
     // Back to a keyword near the start of its line: the lines show from
     // their start again, and line 36 is already in view.
     Keys({kbShiftTab});
     EXPECT_EQ(Viewer().Delta, TPoint(0, 19));
-    EXPECT_EQ(Colours(kLeft + 7, kTop + 16, 10), "nssssssssn");
-    EXPECT_EQ(Colours(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
+    EXPECT_EQ(Colors(kLeft + 7, kTop + 16, 10), "nssssssssn");
+    EXPECT_EQ(Colors(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
 }
 
 TEST_F(HelpViewerTest, ScrollBarKeysScrollALongTopic) {
@@ -308,7 +308,7 @@ TEST_F(HelpViewerTest, ScrollBarKeysScrollALongTopic) {
             std::string colours(kWidth, 'n');
             for (int x = 8; x < 13; ++x)
                 if (x - c.delta.X >= 0) colours[static_cast<size_t>(x - c.delta.X)] = 's';
-            EXPECT_EQ(Colours(kLeft, kTop, kWidth), colours);
+            EXPECT_EQ(Colors(kLeft, kTop, kWidth), colours);
         }
         Application->Delete(window);
         delete window;
@@ -322,7 +322,7 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
     EXPECT_EQ(Line(0), "The logbook topic. Back to the Index.");
     EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
     EXPECT_EQ(Viewer().Selected, 0);
-    EXPECT_EQ(Colours(kLeft + 31, kTop, 6), "sssssn");
+    EXPECT_EQ(Colors(kLeft + 31, kTop, 6), "sssssn");
     EXPECT_EQ(Viewer().VScrollBar->Max, 0);
     Keys({kbEnter});
     EXPECT_EQ(Line(0).substr(0, 9), "Korvantis");
@@ -336,7 +336,7 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
     EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
     EXPECT_EQ(Viewer().Selected, 0);
     EXPECT_EQ(Line(0), "Line 01 Index");
-    EXPECT_EQ(Colours(kLeft + 8, kTop, 5), "sssss");
+    EXPECT_EQ(Colors(kLeft + 8, kTop, 5), "sssss");
 }
 
 TEST_F(HelpViewerTest, AClickSelectsAndADoubleClickFollows) {
@@ -345,8 +345,8 @@ TEST_F(HelpViewerTest, AClickSelectsAndADoubleClickFollows) {
     h.Device.PushClick(kLeft + 50, kTop + 1);
     h.Pump();
     EXPECT_EQ(Viewer().Selected, 1);
-    EXPECT_EQ(Colours(kLeft + 45, kTop + 1, 9), "sssssssss");
-    EXPECT_EQ(Colours(kLeft, kTop + 1, 7), "kkkkkkk");
+    EXPECT_EQ(Colors(kLeft + 45, kTop + 1, 9), "sssssssss");
+    EXPECT_EQ(Colors(kLeft, kTop + 1, 7), "kkkkkkk");
     // A click beside a keyword changes nothing.
     h.Device.PushAdvance(1000);
     h.Device.PushClick(kLeft + 40, kTop + 1);
@@ -373,7 +373,7 @@ TEST_F(HelpViewerTest, ClicksFindKeywordsInAScrolledTopic) {
     h.Device.PushClick(kLeft + 67, kTop + 18);
     h.Pump();
     EXPECT_EQ(Viewer().Selected, 2);
-    EXPECT_EQ(Colours(kLeft + 66, kTop + 18, 10), "nsssssssss");
+    EXPECT_EQ(Colors(kLeft + 66, kTop + 18, 10), "nsssssssss");
     h.Device.PushClick(kLeft + 67, kTop + 18);
     h.Pump();
     EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
@@ -389,7 +389,7 @@ TEST_F(HelpViewerTest, AContextWithoutTopicShowsTheBuiltInText) {
     h.Device.PushClick(kLeft + 5, kTop + 1);
     Keys({kbTab, kbShiftTab, kbEnter});
     EXPECT_EQ(Line(1), " No help available in this context.");
-    EXPECT_EQ(Colours(kLeft, kTop + 1, kWidth), std::string(kWidth, 'n'));
+    EXPECT_EQ(Colors(kLeft, kTop + 1, kWidth), std::string(kWidth, 'n'));
 }
 
 TEST_F(HelpViewerTest, AMissingOrUnreadableHelpFileShowsTheBuiltInText) {
@@ -423,7 +423,7 @@ TEST_F(HelpViewerTest, EscEndsTheModalRun) {
         EXPECT_EQ(w->GetBounds(), TRect(0, 1, 80, 23));
         EXPECT_NE(h.Row(1).find(" Hilfe-System "), std::string::npos);
         EXPECT_EQ(Text(kLeft, kTop, 37), "The logbook topic. Back to the Index.");
-        EXPECT_EQ(Colours(kLeft + 29, kTop, 8), "nnsssssn");
+        EXPECT_EQ(Colors(kLeft + 29, kTop, 8), "nnsssssn");
     });
     h.Device.PushKey(kbEsc);
     EXPECT_EQ(Application->ExecView(w), cmCancel);

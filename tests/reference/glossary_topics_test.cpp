@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/codepage.h"
-#include "reference/glossary_topics.h"
+#include "reference/tables/glossary_topics.h"
 
 namespace {
 

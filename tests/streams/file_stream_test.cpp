@@ -9,7 +9,7 @@
 #include <string>
 
 #include "streams/buf_stream.h"
-#include "platform/dos_file_name.h"
+#include "streams/dos_file_name.h"
 #include "streams/dos_stream.h"
 #include "streams/memory_stream.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/codepage.h"
-#include "core/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "core/keys.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/keys.h"
+#include "platform/system_clock.h"
 #include "terminal/terminal_device.h"
 
 namespace {
@@ -57,8 +58,11 @@ bool SameModes(const termios& a, const termios& b) {
            cfgetospeed(&a) == cfgetospeed(&b);
 }
 
+TSystemClock TestClock;
+
 TTerminalOptions Xterm() {
     TTerminalOptions o;
+    o.Clock = &TestClock;
     o.TermName = "xterm-256color";
     return o;
 }
@@ -116,7 +120,7 @@ TEST(TerminalDevice, FailedOpenLeavesTheTerminalUntouched) {
     for (const auto& c : cases) {
         TPty pty;
         termios before = pty.Modes();
-        TTerminalOptions options;
+        TTerminalOptions options = Xterm();
         options.TermName = c.Term;
         std::string error;
         EXPECT_EQ(TTerminalDevice::Open(pty.Slave, pty.Slave, options, error), nullptr) << c.Term;
@@ -224,7 +228,7 @@ TEST(TerminalDevice, PresentWritesTheFrameAndSuspendGivesTheTerminalBack) {
     EXPECT_NE(pty.Output().find("Hello"), std::string::npos);
 }
 
-TEST(TerminalDevice, ColoursFollowTheTerminalAndTheEnvironment) {
+TEST(TerminalDevice, ColorsFollowTheTerminalAndTheEnvironment) {
     struct Case {
         const char* Term;
         const char* ColorTerm;
@@ -242,7 +246,7 @@ TEST(TerminalDevice, ColoursFollowTheTerminalAndTheEnvironment) {
     };
     for (const auto& c : cases) {
         TPty pty;
-        TTerminalOptions options;
+        TTerminalOptions options = Xterm();
         options.TermName = c.Term;
         options.ColorTerm = c.ColorTerm;
         options.NoColor = c.NoColor;

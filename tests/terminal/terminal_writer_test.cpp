@@ -7,7 +7,7 @@
 
 namespace {
 
-TTerminalCaps XtermCaps(TColourMode mode) {
+TTerminalCaps XtermCaps(TColorMode mode) {
     TTerminalCaps c;
     c.EnterScreen = "\x1b[?1049h";
     c.LeaveScreen = "\x1b[?1049l";
@@ -23,7 +23,7 @@ TTerminalCaps XtermCaps(TColourMode mode) {
     c.AutoMarginsOff = "\x1b[?7l";
     c.AutoMarginsOn = "\x1b[?7h";
     c.AutoMargins = true;
-    c.Colours = mode;
+    c.Colors = mode;
     c.MoveCursor = [](int x, int y) { return "\x1b[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H"; };
     return c;
 }
@@ -44,7 +44,7 @@ TScreenBuffer SmallScreen() {
 const TCursorState kHidden{};
 
 TEST(TerminalWriter, FirstFrameDrawsEveryCell) {
-    TTerminalWriter w(XtermCaps(TColourMode::Ansi16));
+    TTerminalWriter w(XtermCaps(TColorMode::Ansi16));
     EXPECT_EQ(w.Enter(), "\x1b[?1049h\x1b[?1h\x1b=\x1b[?25l");
     EXPECT_EQ(w.Frame(SmallScreen(), kHidden),
               "\x1b(B\x1b[m\x1b[H\x1b[2J"
@@ -55,7 +55,7 @@ TEST(TerminalWriter, FirstFrameDrawsEveryCell) {
 }
 
 TEST(TerminalWriter, LaterFramesSendOnlyChangedCells) {
-    TTerminalWriter w(XtermCaps(TColourMode::Ansi16));
+    TTerminalWriter w(XtermCaps(TColorMode::Ansi16));
     w.Enter();
     TScreenBuffer s = SmallScreen();
     w.Frame(s, kHidden);
@@ -71,11 +71,11 @@ TEST(TerminalWriter, LaterFramesSendOnlyChangedCells) {
 }
 
 TEST(TerminalWriter, InvalidateAndResizeDrawEverythingAgain) {
-    TTerminalWriter fresh(XtermCaps(TColourMode::Ansi16));
+    TTerminalWriter fresh(XtermCaps(TColorMode::Ansi16));
     fresh.Enter();
     std::string whole = fresh.Frame(SmallScreen(), kHidden);
 
-    TTerminalWriter w(XtermCaps(TColourMode::Ansi16));
+    TTerminalWriter w(XtermCaps(TColorMode::Ansi16));
     w.Enter();
     w.Frame(SmallScreen(), kHidden);
     w.Invalidate();
@@ -88,7 +88,7 @@ TEST(TerminalWriter, InvalidateAndResizeDrawEverythingAgain) {
 }
 
 TEST(TerminalWriter, CursorShowsWhereAndHowTheStateSays) {
-    TTerminalWriter w(XtermCaps(TColourMode::Ansi16));
+    TTerminalWriter w(XtermCaps(TColorMode::Ansi16));
     w.Enter();
     TScreenBuffer s = SmallScreen();
     w.Frame(s, kHidden);
@@ -107,7 +107,7 @@ TEST(TerminalWriter, CursorShowsWhereAndHowTheStateSays) {
 TEST(TerminalWriter, LastCellIsNeverDrawnWithAutomaticMarginsOn) {
     {
         // Without a way to switch the margins off the cell is left alone.
-        TTerminalCaps caps = XtermCaps(TColourMode::Ansi16);
+        TTerminalCaps caps = XtermCaps(TColorMode::Ansi16);
         caps.AutoMarginsOff.clear();
         caps.AutoMarginsOn.clear();
         TTerminalWriter w(caps);
@@ -119,7 +119,7 @@ TEST(TerminalWriter, LastCellIsNeverDrawnWithAutomaticMarginsOn) {
         EXPECT_EQ(w.Frame(s, kHidden), "");
     }
     {
-        TTerminalCaps caps = XtermCaps(TColourMode::Ansi16);
+        TTerminalCaps caps = XtermCaps(TColorMode::Ansi16);
         caps.AutoMargins = false;
         TTerminalWriter w(caps);
         w.Enter();
@@ -159,8 +159,8 @@ std::string WithoutEscapes(const std::string& bytes) {
 }
 
 TEST(TerminalWriter, FrameOfEveryByteSendsNoControlCharacters) {
-    for (auto mode : {TColourMode::None, TColourMode::Ansi8, TColourMode::Ansi16, TColourMode::Palette256,
-                      TColourMode::TrueColour}) {
+    for (auto mode : {TColorMode::None, TColorMode::Ansi8, TColorMode::Ansi16, TColorMode::Palette256,
+                      TColorMode::TrueColor}) {
         TScreenBuffer s(16, 16);
         for (int b = 0; b < 256; ++b) s.At(b % 16, b / 16) = {static_cast<uint8_t>(b), static_cast<uint8_t>(b)};
         TTerminalWriter w(XtermCaps(mode));

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <array>
-
-#include "views/app_palettes.h"
-
-// The application palettes in force: colour, black-and-white, monochrome.
-// The colour dialog writes into the one AppPalette selects.
-extern std::array<TAppPalette, 3> AppPalettes;

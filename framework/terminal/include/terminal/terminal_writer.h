@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "core/screen_buffer.h"
+#include "core/screen_device.h"
+#include "terminal/terminal_caps.h"
+
+// Builds the bytes that bring a terminal from what it shows to a new
+// screen: only the changed cells, code page 850 as UTF-8, attributes as
+// SGR for the terminal's colour mode. Writes nothing itself.
+class TTerminalWriter {
+public:
+    explicit TTerminalWriter(TTerminalCaps caps) : caps_(std::move(caps)) {}
+
+    // The bytes that take the terminal over: alternate screen, keypad mode
+    // and a hidden cursor. The next frame is drawn whole.
+    std::string Enter();
+
+    // The bytes that give the terminal back as it was.
+    std::string Leave() const;
+
+    // The bytes that show screen and cursor, given what earlier frames sent.
+    std::string Frame(const TScreenBuffer& screen, const TCursorState& cursor);
+
+    // Forgets what is on the terminal; the next frame is drawn whole.
+    void Invalidate() { valid_ = false; }
+
+    const TTerminalCaps& Caps() const { return caps_; }
+
+private:
+    enum class TShape : uint8_t { Unknown, Underline, Block };
+
+    void DrawCell(std::string& out, int x, int y, const TCell& cell, bool lastCell);
+
+    TTerminalCaps caps_;
+    TScreenBuffer shown_;
+    bool valid_ = false;
+    int attr_ = -1;            // the attribute in effect, -1 unknown
+    TPoint at_;                // where the terminal's cursor is
+    bool atKnown_ = false;
+    bool cursorShown_ = true;  // until Enter hides it
+    TShape shape_ = TShape::Unknown;
+};
+
+// Appends the UTF-8 form of how a code page 850 byte shows on the screen:
+// the PC glyphs for the control bytes, never a control character.
+void AppendCellGlyph(std::string& out, uint8_t ch);
