@@ -86,10 +86,10 @@ constexpr TMenuRow kMainMenu[] = {
 TMenu* BuildMainMenu() { return BuildMenu(kMainMenu); }
 
 TStatusDef* BuildStatusDefs() {
-    return NewStatusDef(0, 0xFFFF,
-                        NewStatusKey("~F1~ Help", kbF1, cmHelp,
-                                     NewStatusKey("~Alt~ Menu", kbF10, cmMenu,
-                                                  NewStatusKey("", kbAltX, cmQuit,
-                                                               NewStatusKey("", kbCtrlF5, cmResize, nullptr)))),
-                        nullptr);
+    return NewStatusDef(
+        0, 0xFFFF,
+        NewStatusKey("~F1~ Help", kbF1, cmHelp,
+                     NewStatusKey("~Alt~ Menu", kbF10, cmMenu,
+                                  NewStatusKey("", kbAltX, cmQuit, NewStatusKey("", kbCtrlF5, cmResize, nullptr)))),
+        nullptr);
 }

@@ -22,13 +22,11 @@ TMenuItem* BuildLevel(std::span<const TMenuRow> rows, size_t& i, bool topLevel) 
             case TMenuRow::Kind::Title:
                 if (!topLevel) return first;  // the next title closes this menu
                 ++i;
-                append(NewSubMenu(Cp850FromUtf8(row.Name), row.HelpCtx, NewMenu(BuildLevel(rows, i, false)),
-                                  nullptr));
+                append(NewSubMenu(Cp850FromUtf8(row.Name), row.HelpCtx, NewMenu(BuildLevel(rows, i, false)), nullptr));
                 break;
             case TMenuRow::Kind::SubMenu:
                 ++i;
-                append(NewSubMenu(Cp850FromUtf8(row.Name), row.HelpCtx, NewMenu(BuildLevel(rows, i, false)),
-                                  nullptr));
+                append(NewSubMenu(Cp850FromUtf8(row.Name), row.HelpCtx, NewMenu(BuildLevel(rows, i, false)), nullptr));
                 break;
             case TMenuRow::Kind::Item:
                 ++i;
@@ -39,9 +37,7 @@ TMenuItem* BuildLevel(std::span<const TMenuRow> rows, size_t& i, bool topLevel) 
                 ++i;
                 append(NewLine(nullptr));
                 break;
-            case TMenuRow::Kind::End:
-                ++i;
-                return first;
+            case TMenuRow::Kind::End: ++i; return first;
         }
     }
     return first;

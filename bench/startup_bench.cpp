@@ -192,8 +192,8 @@ std::optional<TRunFigures> RunOnce(const TOptions& o, std::string& error) {
     // QuietMs and the screen shows something; its time is that of its last
     // byte.
     const auto quiet = std::chrono::milliseconds(o.QuietMs);
-    const auto deadline = h.StartTime() + std::chrono::duration_cast<TSteady::duration>(
-                                              std::chrono::duration<double>(o.TimeoutSeconds));
+    const auto deadline =
+        h.StartTime() + std::chrono::duration_cast<TSteady::duration>(std::chrono::duration<double>(o.TimeoutSeconds));
     for (;;) {
         const auto now = TSteady::now();
         const auto last = h.LastOutputTime();
@@ -221,8 +221,8 @@ std::optional<TRunFigures> RunOnce(const TOptions& o, std::string& error) {
 
     const auto cpuStart = CpuNs(pid);
     const size_t bytesStart = h.RawOutput().size();
-    const auto idleEnd = TSteady::now() + std::chrono::duration_cast<TSteady::duration>(
-                                              std::chrono::duration<double>(o.IdleSeconds));
+    const auto idleEnd =
+        TSteady::now() + std::chrono::duration_cast<TSteady::duration>(std::chrono::duration<double>(o.IdleSeconds));
     while (TSteady::now() < idleEnd && !h.OutputEnded()) {
         h.Pump(std::max(1, static_cast<int>(Ms(idleEnd - TSteady::now()))));
     }

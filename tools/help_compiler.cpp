@@ -139,7 +139,7 @@ void THelpCompiler::StartTopic(int line, std::string_view header) {
                 lastNumber_ = static_cast<uint16_t>(number);
                 topic.Names.push_back({std::string(name), static_cast<uint16_t>(number)});
             } else {
-                }
+            }
         }
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
@@ -159,8 +159,7 @@ void THelpCompiler::StartTopic(int line, std::string_view header) {
         for (const auto& o : topic.Names) {
             if (&o == &n) break;
             if (Lower(o.Name) == Lower(n.Name)) Fail(line, "topic name '" + n.Name + "' is given twice");
-            if (o.Context == n.Context)
-                Fail(line, "help context " + std::to_string(n.Context) + " is given twice");
+            if (o.Context == n.Context) Fail(line, "help context " + std::to_string(n.Context) + " is given twice");
         }
     }
     topics_.push_back(std::move(topic));

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "help/help_file.h"
-#include "tools/help_compiler.h"
 #include "streams/buf_stream.h"
+#include "tools/help_compiler.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
     if (!compiler.Compile(source)) {
         for (const auto& e : compiler.Errors())
             std::fprintf(stderr, "%s:%d: error: %s\n", sourceName.c_str(), e.Line, e.Message.c_str());
-        std::fprintf(stderr, "korvhelpc: %zu error(s); %s not written\n", compiler.Errors().size(),
-                     outputName.c_str());
+        std::fprintf(stderr, "korvhelpc: %zu error(s); %s not written\n", compiler.Errors().size(), outputName.c_str());
         return 1;
     }
 

@@ -48,8 +48,7 @@ std::optional<uint8_t> UnicodeToCp850(char32_t ch) {
     if (ch < 0x80) return static_cast<uint8_t>(ch);
     if (ch == U' ') return 0x20;
     const auto& t = ReverseTable();
-    auto it = std::lower_bound(t.begin(), t.end(), ch,
-                               [](const ReverseEntry& e, char32_t c) { return e.ch < c; });
+    auto it = std::lower_bound(t.begin(), t.end(), ch, [](const ReverseEntry& e, char32_t c) { return e.ch < c; });
     if (it != t.end() && it->ch == ch) return it->byte;
     return std::nullopt;
 }
@@ -77,11 +76,21 @@ int DecodeUtf8(std::string_view bytes, char32_t& ch) {
     auto b0 = static_cast<uint8_t>(bytes[0]);
     int len;
     char32_t value;
-    if (b0 < 0x80) { ch = b0; return 1; }
-    if (b0 >= 0xC2 && b0 <= 0xDF) { len = 2; value = b0 & 0x1F; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) { len = 3; value = b0 & 0x0F; }
-    else if (b0 >= 0xF0 && b0 <= 0xF4) { len = 4; value = b0 & 0x07; }
-    else return -1;
+    if (b0 < 0x80) {
+        ch = b0;
+        return 1;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        value = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        value = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        value = b0 & 0x07;
+    } else
+        return -1;
     for (int i = 1; i < len; ++i) {
         if (i >= static_cast<int>(bytes.size())) return 0;
         auto b = static_cast<uint8_t>(bytes[i]);

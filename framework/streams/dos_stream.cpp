@@ -9,15 +9,14 @@
 
 #include "streams/dos_file_name.h"
 
-TDosStream::TDosStream(std::string_view name, uint16_t mode)
-    : fileName_(ResolveDosName(name)), mode_(mode) {
+TDosStream::TDosStream(std::string_view name, uint16_t mode) : fileName_(ResolveDosName(name)), mode_(mode) {
     int flags = 0;
     switch (mode) {
-    case stCreate: flags = O_RDWR | O_CREAT | O_TRUNC; break;
-    case stOpenRead: flags = O_RDONLY; break;
-    case stOpenWrite: flags = O_WRONLY; break;
-    case stOpen: flags = O_RDWR; break;
-    default: Error(stInitError, EINVAL); return;
+        case stCreate: flags = O_RDWR | O_CREAT | O_TRUNC; break;
+        case stOpenRead: flags = O_RDONLY; break;
+        case stOpenWrite: flags = O_WRONLY; break;
+        case stOpen: flags = O_RDWR; break;
+        default: Error(stInitError, EINVAL); return;
     }
     fd_ = open(fileName_.c_str(), flags | O_CLOEXEC, 0666);
     if (fd_ < 0) {

@@ -30,9 +30,7 @@ int Distance(uint32_t a, uint32_t b) {
 }
 
 // VGA counts blue as bit 0 and red as bit 2, ANSI the other way round.
-int AnsiIndex(uint8_t color) {
-    return ((color & 1) << 2) | (color & 2) | ((color & 4) >> 2) | (color & 8);
-}
+int AnsiIndex(uint8_t color) { return ((color & 1) << 2) | (color & 2) | ((color & 4) >> 2) | (color & 8); }
 
 void AppendNumber(std::string& out, int n) {
     out += ';';

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/codepage.h"
+#include "core/keys.h"
 #include "csi_sequence.h"
 #include "key_forms.h"
 #include "key_press.h"
-#include "core/keys.h"
 #include "kitty_keys.h"
 #include "legacy_keys.h"
 #include "sgr_mouse.h"
@@ -101,7 +101,8 @@ private:
         if (inner.Length < 2) return Pressed(1, Named(TKeyName::Esc));
         inner.Length += 1;
         if (inner.Press) inner.Press->Mods |= kModAlt;
-        if (inner.Item && inner.Item->Type == TRawInput::Kind::Key) inner.Item->Key.KeyDown.ControlKeyState |= kbAltShift;
+        if (inner.Item && inner.Item->Type == TRawInput::Kind::Key)
+            inner.Item->Key.KeyDown.ControlKeyState |= kbAltShift;
         return inner;
     }
 

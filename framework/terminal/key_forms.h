@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "key_press.h"
 #include "core/screen_device.h"
+#include "key_press.h"
 
 namespace key_forms {
 

@@ -93,9 +93,12 @@ std::optional<TRawInput> PressItem(const TKeyPress& press) {
     for (const auto& n : kNamedCodes) {
         if (n.Name != press.Name) continue;
         uint16_t code = n.Plain;
-        if ((press.Mods & kModCtrl) && n.Ctrl) code = n.Ctrl;
-        else if ((press.Mods & kModAlt) && n.Alt) code = n.Alt;
-        else if ((press.Mods & kModShift) && n.Shift) code = n.Shift;
+        if ((press.Mods & kModCtrl) && n.Ctrl)
+            code = n.Ctrl;
+        else if ((press.Mods & kModAlt) && n.Alt)
+            code = n.Alt;
+        else if ((press.Mods & kModShift) && n.Shift)
+            code = n.Shift;
         return KeyItem(code, state);
     }
     return std::nullopt;

@@ -22,16 +22,38 @@ struct TKittyKey {
 };
 
 const TKittyKey kKittyKeys[] = {
-    {27, Named(TKeyName::Esc)},        {13, Named(TKeyName::Enter)},      {9, Named(TKeyName::Tab)},
-    {127, Named(TKeyName::Backspace)}, {8, Named(TKeyName::Backspace)},
-    {57399, Char('0')}, {57400, Char('1')}, {57401, Char('2')}, {57402, Char('3')},
-    {57403, Char('4')}, {57404, Char('5')}, {57405, Char('6')}, {57406, Char('7')},
-    {57407, Char('8')}, {57408, Char('9')}, {57409, Char('.')}, {57410, Char('/')},
-    {57411, Char('*')}, {57412, Named(TKeyName::GrayMinus)}, {57413, Named(TKeyName::GrayPlus)},
-    {57414, Named(TKeyName::Enter)}, {57415, Char('=')}, {57416, Char(',')},
-    {57417, Named(TKeyName::Left)}, {57418, Named(TKeyName::Right)}, {57419, Named(TKeyName::Up)},
-    {57420, Named(TKeyName::Down)}, {57421, Named(TKeyName::PgUp)}, {57422, Named(TKeyName::PgDn)},
-    {57423, Named(TKeyName::Home)}, {57424, Named(TKeyName::End)}, {57425, Named(TKeyName::Ins)},
+    {27, Named(TKeyName::Esc)},
+    {13, Named(TKeyName::Enter)},
+    {9, Named(TKeyName::Tab)},
+    {127, Named(TKeyName::Backspace)},
+    {8, Named(TKeyName::Backspace)},
+    {57399, Char('0')},
+    {57400, Char('1')},
+    {57401, Char('2')},
+    {57402, Char('3')},
+    {57403, Char('4')},
+    {57404, Char('5')},
+    {57405, Char('6')},
+    {57406, Char('7')},
+    {57407, Char('8')},
+    {57408, Char('9')},
+    {57409, Char('.')},
+    {57410, Char('/')},
+    {57411, Char('*')},
+    {57412, Named(TKeyName::GrayMinus)},
+    {57413, Named(TKeyName::GrayPlus)},
+    {57414, Named(TKeyName::Enter)},
+    {57415, Char('=')},
+    {57416, Char(',')},
+    {57417, Named(TKeyName::Left)},
+    {57418, Named(TKeyName::Right)},
+    {57419, Named(TKeyName::Up)},
+    {57420, Named(TKeyName::Down)},
+    {57421, Named(TKeyName::PgUp)},
+    {57422, Named(TKeyName::PgDn)},
+    {57423, Named(TKeyName::Home)},
+    {57424, Named(TKeyName::End)},
+    {57425, Named(TKeyName::Ins)},
     {57426, Named(TKeyName::Del)},
 };
 
@@ -73,9 +95,12 @@ TStep KittyKey(size_t length, const TCsi& csi, TKeyDecoderState& state) {
     // With Ctrl or Alt the key itself counts (Alt-Shift-1 is kbAlt1, as on
     // the PC); otherwise the character it types.
     if (!(mods & (kModCtrl | kModAlt))) {
-        if (text > 0) ch = static_cast<char32_t>(text);
-        else if (shift && shifted > 0) ch = static_cast<char32_t>(shifted);
-        else if (shift != ((rawMods & kKittyCapsLockBit) != 0) && ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
+        if (text > 0)
+            ch = static_cast<char32_t>(text);
+        else if (shift && shifted > 0)
+            ch = static_cast<char32_t>(shifted);
+        else if (shift != ((rawMods & kKittyCapsLockBit) != 0) && ch >= 'a' && ch <= 'z')
+            ch = ch - 'a' + 'A';
     }
     return Pressed(length, Char(ch, mods));
 }

@@ -6,9 +6,9 @@
 #include <cstddef>
 
 #include "csi_sequence.h"
-#include "terminal/key_decoder.h"
 #include "key_forms.h"
 #include "key_press.h"
+#include "terminal/key_decoder.h"
 
 namespace key_forms {
 

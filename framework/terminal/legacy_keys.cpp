@@ -13,22 +13,49 @@ struct TLetterKey {
 };
 
 const TLetterKey kCsiLetters[] = {
-    {'A', Named(TKeyName::Up)},    {'B', Named(TKeyName::Down)}, {'C', Named(TKeyName::Right)},
-    {'D', Named(TKeyName::Left)},  {'H', Named(TKeyName::Home)}, {'F', Named(TKeyName::End)},
-    {'P', Named(TKeyName::F1)},    {'Q', Named(TKeyName::F2)},   {'R', Named(TKeyName::F3)},
-    {'S', Named(TKeyName::F4)},    {'Z', Named(TKeyName::Tab, kModShift)},
+    {'A', Named(TKeyName::Up)},
+    {'B', Named(TKeyName::Down)},
+    {'C', Named(TKeyName::Right)},
+    {'D', Named(TKeyName::Left)},
+    {'H', Named(TKeyName::Home)},
+    {'F', Named(TKeyName::End)},
+    {'P', Named(TKeyName::F1)},
+    {'Q', Named(TKeyName::F2)},
+    {'R', Named(TKeyName::F3)},
+    {'S', Named(TKeyName::F4)},
+    {'Z', Named(TKeyName::Tab, kModShift)},
 };
 
 // SS3 adds the keypad in application mode.
 const TLetterKey kSs3Letters[] = {
-    {'A', Named(TKeyName::Up)},   {'B', Named(TKeyName::Down)},  {'C', Named(TKeyName::Right)},
-    {'D', Named(TKeyName::Left)}, {'H', Named(TKeyName::Home)},  {'F', Named(TKeyName::End)},
-    {'P', Named(TKeyName::F1)},   {'Q', Named(TKeyName::F2)},    {'R', Named(TKeyName::F3)},
-    {'S', Named(TKeyName::F4)},   {'M', Named(TKeyName::Enter)}, {'k', Named(TKeyName::GrayPlus)},
-    {'m', Named(TKeyName::GrayMinus)}, {'j', Char('*')}, {'o', Char('/')}, {'n', Char('.')},
-    {'l', Char(',')}, {'X', Char('=')}, {'p', Char('0')}, {'q', Char('1')}, {'r', Char('2')},
-    {'s', Char('3')}, {'t', Char('4')}, {'u', Char('5')}, {'v', Char('6')}, {'w', Char('7')},
-    {'x', Char('8')}, {'y', Char('9')},
+    {'A', Named(TKeyName::Up)},
+    {'B', Named(TKeyName::Down)},
+    {'C', Named(TKeyName::Right)},
+    {'D', Named(TKeyName::Left)},
+    {'H', Named(TKeyName::Home)},
+    {'F', Named(TKeyName::End)},
+    {'P', Named(TKeyName::F1)},
+    {'Q', Named(TKeyName::F2)},
+    {'R', Named(TKeyName::F3)},
+    {'S', Named(TKeyName::F4)},
+    {'M', Named(TKeyName::Enter)},
+    {'k', Named(TKeyName::GrayPlus)},
+    {'m', Named(TKeyName::GrayMinus)},
+    {'j', Char('*')},
+    {'o', Char('/')},
+    {'n', Char('.')},
+    {'l', Char(',')},
+    {'X', Char('=')},
+    {'p', Char('0')},
+    {'q', Char('1')},
+    {'r', Char('2')},
+    {'s', Char('3')},
+    {'t', Char('4')},
+    {'u', Char('5')},
+    {'v', Char('6')},
+    {'w', Char('7')},
+    {'x', Char('8')},
+    {'y', Char('9')},
 };
 
 template <size_t N>
@@ -45,22 +72,19 @@ struct TTildeKey {
 };
 
 const TTildeKey kTildeKeys[] = {
-    {1, Named(TKeyName::Home)}, {2, Named(TKeyName::Ins)},   {3, Named(TKeyName::Del)},
-    {4, Named(TKeyName::End)},  {5, Named(TKeyName::PgUp)},  {6, Named(TKeyName::PgDn)},
-    {7, Named(TKeyName::Home)}, {8, Named(TKeyName::End)},   {11, Named(TKeyName::F1)},
-    {12, Named(TKeyName::F2)},  {13, Named(TKeyName::F3)},   {14, Named(TKeyName::F4)},
-    {15, Named(TKeyName::F5)},  {17, Named(TKeyName::F6)},   {18, Named(TKeyName::F7)},
-    {19, Named(TKeyName::F8)},  {20, Named(TKeyName::F9)},   {21, Named(TKeyName::F10)},
-    {23, Named(TKeyName::F11)}, {24, Named(TKeyName::F12)},
+    {1, Named(TKeyName::Home)}, {2, Named(TKeyName::Ins)},  {3, Named(TKeyName::Del)},  {4, Named(TKeyName::End)},
+    {5, Named(TKeyName::PgUp)}, {6, Named(TKeyName::PgDn)}, {7, Named(TKeyName::Home)}, {8, Named(TKeyName::End)},
+    {11, Named(TKeyName::F1)},  {12, Named(TKeyName::F2)},  {13, Named(TKeyName::F3)},  {14, Named(TKeyName::F4)},
+    {15, Named(TKeyName::F5)},  {17, Named(TKeyName::F6)},  {18, Named(TKeyName::F7)},  {19, Named(TKeyName::F8)},
+    {20, Named(TKeyName::F9)},  {21, Named(TKeyName::F10)}, {23, Named(TKeyName::F11)}, {24, Named(TKeyName::F12)},
 };
 
 // The Linux console sends Shift-F1..F10 as the numbers after F10.
 const TTildeKey kLinuxTildeKeys[] = {
-    {23, Named(TKeyName::F1, kModShift)}, {24, Named(TKeyName::F2, kModShift)},
-    {25, Named(TKeyName::F3, kModShift)}, {26, Named(TKeyName::F4, kModShift)},
-    {28, Named(TKeyName::F5, kModShift)}, {29, Named(TKeyName::F6, kModShift)},
-    {31, Named(TKeyName::F7, kModShift)}, {32, Named(TKeyName::F8, kModShift)},
-    {33, Named(TKeyName::F9, kModShift)}, {34, Named(TKeyName::F10, kModShift)},
+    {23, Named(TKeyName::F1, kModShift)},  {24, Named(TKeyName::F2, kModShift)}, {25, Named(TKeyName::F3, kModShift)},
+    {26, Named(TKeyName::F4, kModShift)},  {28, Named(TKeyName::F5, kModShift)}, {29, Named(TKeyName::F6, kModShift)},
+    {31, Named(TKeyName::F7, kModShift)},  {32, Named(TKeyName::F8, kModShift)}, {33, Named(TKeyName::F9, kModShift)},
+    {34, Named(TKeyName::F10, kModShift)},
 };
 
 template <size_t N>

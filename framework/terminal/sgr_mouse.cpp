@@ -23,9 +23,12 @@ TStep SgrMouse(size_t length, const TCsi& csi, TKeyDecoderState& state) {
     int y = csi.Param(2, 0, -1);
     if (b < 0 || x < 1 || y < 1 || (b & (kSgrWheel | kSgrExtraButtons))) return Dropped(length);
     uint8_t bit = SgrButtonBit(b);
-    if (csi.Final == 'm') state.MouseButtons &= static_cast<uint8_t>(~bit);
-    else if ((b & kSgrMotion) && bit == 0) state.MouseButtons = 0;
-    else state.MouseButtons |= bit;
+    if (csi.Final == 'm')
+        state.MouseButtons &= static_cast<uint8_t>(~bit);
+    else if ((b & kSgrMotion) && bit == 0)
+        state.MouseButtons = 0;
+    else
+        state.MouseButtons |= bit;
     TRawInput item;
     item.Type = TRawInput::Kind::Mouse;
     item.Buttons = state.MouseButtons;

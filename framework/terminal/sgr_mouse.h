@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "csi_sequence.h"
-#include "terminal/key_decoder.h"
 #include "key_forms.h"
+#include "terminal/key_decoder.h"
 
 namespace key_forms {
 

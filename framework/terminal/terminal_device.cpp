@@ -75,7 +75,7 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(const TTerminalOptions& o
 }
 
 std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, const TTerminalOptions& options,
-                                                        std::string& error) {
+                                                       std::string& error) {
     if (!isatty(inFd) || !isatty(outFd)) {
         error = "the input or output is not a terminal";
         return nullptr;
@@ -159,9 +159,7 @@ void TTerminalDevice::Close() {
     open_ = false;
 }
 
-std::string TTerminalDevice::TakeOverBytes() {
-    return writer_.Enter() + kMouseOn + (kittyPushed_ ? kKittyPush : "");
-}
+std::string TTerminalDevice::TakeOverBytes() { return writer_.Enter() + kMouseOn + (kittyPushed_ ? kKittyPush : ""); }
 
 std::string TTerminalDevice::RestoreBytes() const {
     return (kittyPushed_ ? kKittyPop : "") + std::string(kMouseOff) + writer_.Leave();
@@ -231,8 +229,7 @@ void TTerminalDevice::ReadInput(int timeoutMs) {
     if (poll(fds, count, timeoutMs) <= 0) return;
     if (fds[0].revents & POLLIN) {
         char drain[64];
-        while (read(wakeRead_, drain, sizeof drain) > 0) {
-        }
+        while (read(wakeRead_, drain, sizeof drain) > 0) {}
         resized_ = true;
     }
     if (count < 2 || !(fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return;

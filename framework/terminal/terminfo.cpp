@@ -52,24 +52,46 @@ struct TKeyCap {
 };
 
 constexpr TKeyCap kKeyCaps[] = {
-    {"kcuu1", kbUp, 0}, {"kcud1", kbDown, 0}, {"kcub1", kbLeft, 0}, {"kcuf1", kbRight, 0},
-    {"khome", kbHome, 0}, {"kend", kbEnd, 0}, {"kpp", kbPgUp, 0}, {"knp", kbPgDn, 0},
-    {"kich1", kbIns, 0}, {"kdch1", kbDel, 0}, {"kcbt", kbShiftTab, kbShift}, {"kent", kbEnter, 0},
-    {"kLFT", kbLeft, kbShift}, {"kRIT", kbRight, kbShift}, {"kUP", kbUp, kbShift}, {"kDN", kbDown, kbShift},
-    {"kHOM", kbHome, kbShift}, {"kEND", kbEnd, kbShift}, {"kPRV", kbPgUp, kbShift}, {"kNXT", kbPgDn, kbShift},
-    {"kIC", kbShiftIns, kbShift}, {"kDC", kbShiftDel, kbShift},
-    {"kLFT5", kbCtrlLeft, kbCtrlShift}, {"kRIT5", kbCtrlRight, kbCtrlShift}, {"kUP5", kbCtrlUp, kbCtrlShift},
-    {"kDN5", kbCtrlDown, kbCtrlShift}, {"kHOM5", kbCtrlHome, kbCtrlShift}, {"kEND5", kbCtrlEnd, kbCtrlShift},
-    {"kPRV5", kbCtrlPgUp, kbCtrlShift}, {"kNXT5", kbCtrlPgDn, kbCtrlShift}, {"kIC5", kbCtrlIns, kbCtrlShift},
+    {"kcuu1", kbUp, 0},
+    {"kcud1", kbDown, 0},
+    {"kcub1", kbLeft, 0},
+    {"kcuf1", kbRight, 0},
+    {"khome", kbHome, 0},
+    {"kend", kbEnd, 0},
+    {"kpp", kbPgUp, 0},
+    {"knp", kbPgDn, 0},
+    {"kich1", kbIns, 0},
+    {"kdch1", kbDel, 0},
+    {"kcbt", kbShiftTab, kbShift},
+    {"kent", kbEnter, 0},
+    {"kLFT", kbLeft, kbShift},
+    {"kRIT", kbRight, kbShift},
+    {"kUP", kbUp, kbShift},
+    {"kDN", kbDown, kbShift},
+    {"kHOM", kbHome, kbShift},
+    {"kEND", kbEnd, kbShift},
+    {"kPRV", kbPgUp, kbShift},
+    {"kNXT", kbPgDn, kbShift},
+    {"kIC", kbShiftIns, kbShift},
+    {"kDC", kbShiftDel, kbShift},
+    {"kLFT5", kbCtrlLeft, kbCtrlShift},
+    {"kRIT5", kbCtrlRight, kbCtrlShift},
+    {"kUP5", kbCtrlUp, kbCtrlShift},
+    {"kDN5", kbCtrlDown, kbCtrlShift},
+    {"kHOM5", kbCtrlHome, kbCtrlShift},
+    {"kEND5", kbCtrlEnd, kbCtrlShift},
+    {"kPRV5", kbCtrlPgUp, kbCtrlShift},
+    {"kNXT5", kbCtrlPgDn, kbCtrlShift},
+    {"kIC5", kbCtrlIns, kbCtrlShift},
     {"kDC5", kbCtrlDel, kbCtrlShift},
 };
 
 constexpr uint16_t kPlainF[12] = {kbF1, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
-constexpr uint16_t kShiftF[12] = {kbShiftF1, kbShiftF2, kbShiftF3, kbShiftF4, kbShiftF5,  kbShiftF6,
+constexpr uint16_t kShiftF[12] = {kbShiftF1, kbShiftF2, kbShiftF3, kbShiftF4,  kbShiftF5,  kbShiftF6,
                                   kbShiftF7, kbShiftF8, kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12};
-constexpr uint16_t kCtrlF[12] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4, kbCtrlF5,  kbCtrlF6,
+constexpr uint16_t kCtrlF[12] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4,  kbCtrlF5,  kbCtrlF6,
                                  kbCtrlF7, kbCtrlF8, kbCtrlF9, kbCtrlF10, kbCtrlF11, kbCtrlF12};
-constexpr uint16_t kAltF[12] = {kbAltF1, kbAltF2, kbAltF3, kbAltF4, kbAltF5,  kbAltF6,
+constexpr uint16_t kAltF[12] = {kbAltF1, kbAltF2, kbAltF3, kbAltF4,  kbAltF5,  kbAltF6,
                                 kbAltF7, kbAltF8, kbAltF9, kbAltF10, kbAltF11, kbAltF12};
 
 // kf1..kf60: twelve keys each plain, with Shift, Ctrl, Ctrl-Shift and Alt.

@@ -154,11 +154,9 @@ void TButton::HandleEvent(TEvent& event) {
                     }
                     break;
                 }
-                default:
-                    break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -20,7 +20,6 @@ void TDesktop::HandleEvent(TEvent& event) {
             if (Valid(cmReleasedFocus) && Current) Current->PutInFrontOf(Background);
             ClearEvent(event);
             break;
-        default:
-            break;
+        default: break;
     }
 }

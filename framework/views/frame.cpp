@@ -13,9 +13,9 @@ struct TBorder {
 const TBorder kSingle{0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};  // ┌─┐│└┘
 const TBorder kDouble{0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};  // ╔═╗║╚╝
 
-constexpr char kClose[] = "[~\xFE~]";   // [■]
-constexpr char kZoom[] = "[~\x18~]";    // [↑]
-constexpr char kUnZoom[] = "[~\x12~]";  // [↕]
+constexpr char kClose[] = "[~\xFE~]";         // [■]
+constexpr char kZoom[] = "[~\x18~]";          // [↑]
+constexpr char kUnZoom[] = "[~\x12~]";        // [↕]
 constexpr char kDragCorner[] = "~\xC4\xD9~";  // ─┘
 
 TWindow* WindowOf(TView* frame) { return dynamic_cast<TWindow*>(frame->Owner); }
@@ -41,11 +41,17 @@ void TFrame::Draw() {
     uint16_t cFrame, cTitle;
     bool active;
     if (State & sfDragging) {
-        cFrame = 0x0505; cTitle = 0x0005; active = false;
+        cFrame = 0x0505;
+        cTitle = 0x0005;
+        active = false;
     } else if (!(State & sfActive)) {
-        cFrame = 0x0101; cTitle = 0x0002; active = false;
+        cFrame = 0x0101;
+        cTitle = 0x0002;
+        active = false;
     } else {
-        cFrame = 0x0503; cTitle = 0x0004; active = true;
+        cFrame = 0x0503;
+        cTitle = 0x0004;
+        active = true;
     }
     cFrame = GetColor(cFrame);
     cTitle = GetColor(cTitle);

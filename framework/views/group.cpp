@@ -83,9 +83,7 @@ void TGroup::ForEach(const std::function<void(TView*)>& fn) {
 }
 
 TView* TGroup::FirstMatch(uint16_t aState, uint16_t aOptions) const {
-    return FirstThat([&](TView* p) {
-        return (p->State & aState) == aState && (p->Options & aOptions) == aOptions;
-    });
+    return FirstThat([&](TView* p) { return (p->State & aState) == aState && (p->Options & aOptions) == aOptions; });
 }
 
 void TGroup::ResetCurrent() { SetCurrent(FirstMatch(sfVisible, ofSelectable), TSelectMode::Normal); }
@@ -123,8 +121,7 @@ TView* TGroup::FindNext(bool forwards) const {
     TView* p = Current;
     do {
         p = Neighbour(p, forwards);
-    } while (p != Current &&
-             !((p->State & (sfVisible | sfDisabled)) == sfVisible && (p->Options & ofSelectable)));
+    } while (p != Current && !((p->State & (sfVisible | sfDisabled)) == sfVisible && (p->Options & ofSelectable)));
     return p != Current ? p : nullptr;
 }
 
@@ -161,8 +158,7 @@ void TGroup::HandleSubView(TView* p, TEvent& event) {
         case TPhase::PostProcess:
             if (!(p->Options & ofPostProcess)) return;
             break;
-        case TPhase::Focused:
-            break;
+        case TPhase::Focused: break;
     }
     if (event.What & p->EventMask) p->HandleEvent(event);
 }

@@ -30,8 +30,10 @@ void TInputLine::Draw() {
     TDrawBuffer b(Size.X);
     b.MoveChar(0, ' ', color, Size.X);
     if (FirstPos < static_cast<int>(Data.size()))
-        b.MoveStr(1, std::string_view(Data).substr(static_cast<size_t>(FirstPos), static_cast<size_t>(std::max(0, Size.X - 2))),
-                  color);
+        b.MoveStr(
+            1,
+            std::string_view(Data).substr(static_cast<size_t>(FirstPos), static_cast<size_t>(std::max(0, Size.X - 2))),
+            color);
     if (CanScroll(1)) b.MoveChar(Size.X - 1, kRightArrow, static_cast<uint8_t>(GetColor(4)), 1);
     if ((State & sfSelected) && CanScroll(-1)) b.MoveChar(0, kLeftArrow, static_cast<uint8_t>(GetColor(4)), 1);
     if (State & sfSelected) {
@@ -117,16 +119,21 @@ void TInputLine::HandleEvent(TEvent& event) {
     int len = static_cast<int>(Data.size());
     bool moving = true;
     switch (key) {
-        case kbLeft: if (CurPos > 0) --CurPos; break;
-        case kbRight: if (CurPos < len) ++CurPos; break;
+        case kbLeft:
+            if (CurPos > 0) --CurPos;
+            break;
+        case kbRight:
+            if (CurPos < len) ++CurPos;
+            break;
         case kbHome: CurPos = 0; break;
         case kbEnd: CurPos = len; break;
         default: moving = false; break;
     }
     if (moving) {
         if (shift) {
-            int anchor = (SelStart == SelEnd || (oldPos != SelStart && oldPos != SelEnd)) ? oldPos
-                         : (oldPos == SelStart ? SelEnd : SelStart);
+            int anchor = (SelStart == SelEnd || (oldPos != SelStart && oldPos != SelEnd))
+                             ? oldPos
+                             : (oldPos == SelStart ? SelEnd : SelStart);
             SelStart = std::min(anchor, CurPos);
             SelEnd = std::max(anchor, CurPos);
         } else {

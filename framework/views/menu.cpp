@@ -15,8 +15,8 @@ TMenu::~TMenu() {
     }
 }
 
-TMenuItem* NewItem(std::string_view name, std::string_view param, uint16_t keyCode, uint16_t command,
-                   uint16_t helpCtx, TMenuItem* next) {
+TMenuItem* NewItem(std::string_view name, std::string_view param, uint16_t keyCode, uint16_t command, uint16_t helpCtx,
+                   TMenuItem* next) {
     auto* p = new TMenuItem;
     p->Name = name;
     p->Param = param;

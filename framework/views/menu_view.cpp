@@ -158,8 +158,7 @@ TMenuView::TAction TMenuView::HandleMenuKey(TEvent& event, bool& autoSelect, uin
         case kbEsc:
             if (!ParentMenu || !ParentMenu->IsBar()) ClearEvent(event);
             return TAction::Return;
-        default:
-            break;
+        default: break;
     }
     TMenuView* target = this;
     char ch = GetAltChar(event.KeyDown.KeyCode);
@@ -230,13 +229,10 @@ uint16_t TMenuView::Execute() {
             case evMouseMove:
                 if (e.Mouse.Buttons != 0) {
                     TrackMouse(e);
-                    if (!(MouseInView(e.Mouse.Where) || MouseInOwner(e)) && MouseInMenus(e))
-                        action = TAction::Return;
+                    if (!(MouseInView(e.Mouse.Where) || MouseInOwner(e)) && MouseInMenus(e)) action = TAction::Return;
                 }
                 break;
-            case evKeyDown:
-                action = HandleMenuKey(e, autoSelect, result);
-                break;
+            case evKeyDown: action = HandleMenuKey(e, autoSelect, result); break;
             case evCommand:
                 if (e.Message.Command == cmMenu) {
                     autoSelect = false;
@@ -245,8 +241,7 @@ uint16_t TMenuView::Execute() {
                     action = TAction::Return;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         if (itemShown != Current) {
             itemShown = Current;
@@ -289,9 +284,7 @@ void TMenuView::DoSelect(TEvent& event) {
 void TMenuView::HandleEvent(TEvent& event) {
     if (!Menu) return;
     switch (event.What) {
-        case evMouseDown:
-            DoSelect(event);
-            break;
+        case evMouseDown: DoSelect(event); break;
         case evKeyDown:
             if (FindItem(GetAltChar(event.KeyDown.KeyCode))) {
                 DoSelect(event);
@@ -307,14 +300,12 @@ void TMenuView::HandleEvent(TEvent& event) {
         case evBroadcast:
             if (event.Message.Command == cmCommandSetChanged && UpdateMenu(Menu)) DrawView();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 uint16_t TMenuView::GetHelpCtx() {
     const TMenuView* c = this;
-    while (c && (!c->Current || c->Current->HelpCtx == hcNoContext || c->Current->IsSeparator()))
-        c = c->ParentMenu;
+    while (c && (!c->Current || c->Current->HelpCtx == hcNoContext || c->Current->IsSeparator())) c = c->ParentMenu;
     return c ? c->Current->HelpCtx : HelpCtx;
 }

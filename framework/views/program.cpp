@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/keys.h"
-#include "views/standard_palettes.h"
 #include "views/desktop.h"
 #include "views/menu_bar.h"
 #include "views/message_box.h"
 #include "views/paint_requests.h"
+#include "views/standard_palettes.h"
 #include "views/status_line.h"
 
 TProgram* Application = nullptr;
@@ -92,9 +92,9 @@ void TProgram::InitStatusLine() {
     TRect r = GetExtent();
     r.A.Y = r.B.Y - 1;
     StatusLine = new TStatusLine(
-        r, NewStatusDef(0, 0xFFFF,
-                        NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit, NewStatusKey("", kbF10, cmMenu, nullptr)),
-                        nullptr));
+        r,
+        NewStatusDef(0, 0xFFFF, NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit, NewStatusKey("", kbF10, cmMenu, nullptr)),
+                     nullptr));
 }
 
 void TProgram::InitMenuBar() {
@@ -146,16 +146,11 @@ TProgram::TFetch TProgram::FetchInput(TEvent& event, int timeoutMs) {
             continue;
         }
         switch (raw.Type) {
-            case TRawInput::Kind::Key:
-                event = raw.Key;
-                return TFetch::Event;
+            case TRawInput::Kind::Key: event = raw.Key; return TFetch::Event;
             case TRawInput::Kind::Mouse:
-                if (mouse_.Report(raw.Buttons, raw.Where, device_.Clock().MonotonicMs(), event))
-                    return TFetch::Event;
+                if (mouse_.Report(raw.Buttons, raw.Where, device_.Clock().MonotonicMs(), event)) return TFetch::Event;
                 break;
-            case TRawInput::Kind::Resize:
-                ApplyScreenSize();
-                break;
+            case TRawInput::Kind::Resize: ApplyScreenSize(); break;
             case TRawInput::Kind::Wake:
                 // A change without an event (a shift key, say) is a quiet
                 // moment that Idle must see at once.

@@ -110,8 +110,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
         case evBroadcast:
             if (event.Message.Command == cmCommandSetChanged) DrawView();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

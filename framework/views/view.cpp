@@ -231,11 +231,8 @@ void TView::SetState(uint16_t aState, bool enable) {
             if (Options & ofSelectable) Owner->ResetCurrent();
             RequestPaint();
             break;
-        case sfFocused:
-            Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
-            break;
-        default:
-            break;
+        case sfFocused: Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this); break;
+        default: break;
     }
     DrawView();
 }
@@ -367,12 +364,9 @@ TPoint TView::MakeLocal(TPoint global) const {
 
 bool TView::MouseInView(TPoint global) const { return GetExtent().Contains(MakeLocal(global)); }
 
-bool TView::ContainsMouse(const TEvent& event) const {
-    return (State & sfVisible) && MouseInView(event.Mouse.Where);
-}
+bool TView::ContainsMouse(const TEvent& event) const { return (State & sfVisible) && MouseInView(event.Mouse.Where); }
 
-void TView::MoveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
-                     uint8_t mode) {
+void TView::MoveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize, uint8_t mode) {
     s.X = std::clamp(s.X, minSize.X, std::max(minSize.X, maxSize.X));
     s.Y = std::clamp(s.Y, minSize.Y, std::max(minSize.Y, maxSize.Y));
     p.X = std::min(std::max(p.X, limits.A.X - s.X + 1), limits.B.X - 1);
@@ -411,16 +405,49 @@ void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
             bool move = (mode & dmDragMove) != 0;
             bool done = false;
             switch (event.KeyDown.KeyCode) {
-                case kbLeft: if (grow) s.X--; else if (move) p.X--; break;
-                case kbRight: if (grow) s.X++; else if (move) p.X++; break;
-                case kbUp: if (grow) s.Y--; else if (move) p.Y--; break;
-                case kbDown: if (grow) s.Y++; else if (move) p.Y++; break;
-                case kbCtrlLeft: case kbHome: if (move) p.X = limits.A.X; break;
-                case kbCtrlRight: case kbEnd: if (move) p.X = limits.B.X - s.X; break;
-                case kbPgUp: if (move) p.Y = limits.A.Y; break;
-                case kbPgDn: if (move) p.Y = limits.B.Y - s.Y; break;
+                case kbLeft:
+                    if (grow)
+                        s.X--;
+                    else if (move)
+                        p.X--;
+                    break;
+                case kbRight:
+                    if (grow)
+                        s.X++;
+                    else if (move)
+                        p.X++;
+                    break;
+                case kbUp:
+                    if (grow)
+                        s.Y--;
+                    else if (move)
+                        p.Y--;
+                    break;
+                case kbDown:
+                    if (grow)
+                        s.Y++;
+                    else if (move)
+                        p.Y++;
+                    break;
+                case kbCtrlLeft:
+                case kbHome:
+                    if (move) p.X = limits.A.X;
+                    break;
+                case kbCtrlRight:
+                case kbEnd:
+                    if (move) p.X = limits.B.X - s.X;
+                    break;
+                case kbPgUp:
+                    if (move) p.Y = limits.A.Y;
+                    break;
+                case kbPgDn:
+                    if (move) p.Y = limits.B.Y - s.Y;
+                    break;
                 case kbEnter: done = true; break;
-                case kbEsc: Locate(saved); done = true; break;
+                case kbEsc:
+                    Locate(saved);
+                    done = true;
+                    break;
                 default: break;
             }
             if (done) break;

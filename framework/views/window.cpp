@@ -69,8 +69,8 @@ void TWindow::HandleEvent(TEvent& event) {
                     TRect limits = Owner ? Owner->GetExtent() : GetBounds();
                     TPoint minSize, maxSize;
                     SizeLimits(minSize, maxSize);
-                    DragView(event, static_cast<uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits,
-                             minSize, maxSize);
+                    DragView(event, static_cast<uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits, minSize,
+                             maxSize);
                     ClearEvent(event);
                 }
                 break;
@@ -91,8 +91,7 @@ void TWindow::HandleEvent(TEvent& event) {
                     ClearEvent(event);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     } else if (event.What == evKeyDown) {
         if (event.KeyDown.KeyCode == kbTab) {

@@ -31,8 +31,7 @@ constexpr TCountryPrefix kRegion3[] = {
 };
 // clang-format on
 
-const TCountryPrefixTexts kTexts{
-    "Prefix", {"Region 1", "Region 2", "Region 3"}, {kRegion1, kRegion2, kRegion3}};
+const TCountryPrefixTexts kTexts{"Prefix", {"Region 1", "Region 2", "Region 3"}, {kRegion1, kRegion2, kRegion3}};
 
 constexpr int kRowCount = 18;
 constexpr int kPairCount = 3;
@@ -41,9 +40,7 @@ constexpr int kPairCount = 3;
 // three blanks in the first pair and two in the others.
 constexpr TColumn kPrefixColumn{9, TAlign::Right, 0, 1};
 constexpr TColumn kColumns[] = {
-    kPrefixColumn, {13, TAlign::Left, 3},
-    kPrefixColumn, {13, TAlign::Left, 2},
-    kPrefixColumn, {13, TAlign::Left, 2},
+    kPrefixColumn, {13, TAlign::Left, 3}, kPrefixColumn, {13, TAlign::Left, 2}, kPrefixColumn, {13, TAlign::Left, 2},
 };
 
 // What a column pair holds on each of its rows, from the top.
@@ -78,9 +75,7 @@ std::array<TPairRows, kPairCount> ArrangePairs(const TCountryPrefixTexts& texts)
     return pairs;
 }
 
-std::string Line(std::span<const TBoxCell> cells, TBoxEdge edge) {
-    return " " + BoxedGridLine(kColumns, cells, edge);
-}
+std::string Line(std::span<const TBoxCell> cells, TBoxEdge edge) { return " " + BoxedGridLine(kColumns, cells, edge); }
 
 }  // namespace
 

@@ -38,9 +38,7 @@ constexpr std::string_view kLegend[] = {
     "  Begin  QSO  │  Please wait │  End of QSO  │  Coming...   │  Quit QSO   ",
 };
 
-std::string CodeCell(const TMorseSign& sign) {
-    return std::string(sign.Character) + "  " + CwSpokenCode(sign.Signal);
-}
+std::string CodeCell(const TMorseSign& sign) { return std::string(sign.Character) + "  " + CwSpokenCode(sign.Signal); }
 
 }  // namespace
 

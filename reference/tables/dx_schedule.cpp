@@ -36,9 +36,7 @@ constexpr TColumn kColumns[] = {{11}, {8}, {8}, {8}, {8}, {9}, {9}, {7}};
 constexpr TGridFrame kFrame{"", "│", "│"};
 
 // The rules run one character past the last vertical line.
-std::string Rule(std::string_view cross) {
-    return GridRule(ColumnWidths(kColumns), {"", cross, cross}) + "─";
-}
+std::string Rule(std::string_view cross) { return GridRule(ColumnWidths(kColumns), {"", cross, cross}) + "─"; }
 
 std::string BandCell(int metres) { return "  " + std::to_string(metres) + " m"; }
 

@@ -205,8 +205,7 @@ std::string TopicText(const TTopicSource& source) {
 std::vector<TGlossaryTopic> BuildTopics() {
     std::vector<TGlossaryTopic> topics;
     for (const TTopicSource& source : kSources) {
-        topics.push_back({source.Command, std::string(source.MenuText), std::string(source.Title),
-                          TopicText(source)});
+        topics.push_back({source.Command, std::string(source.MenuText), std::string(source.Title), TopicText(source)});
     }
     return topics;
 }

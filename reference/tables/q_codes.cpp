@@ -38,8 +38,7 @@ constexpr int kRowCount = 18;
 
 constexpr TColumn kHeadingColumns[] = {{7}, {32}, {0}};
 // The code stands after three blanks on the first row of its entry only.
-constexpr TColumn kColumns[] = {
-    {7, TAlign::Left, 3, 1}, {32, TAlign::Left, 1}, {0, TAlign::Left, 1}};
+constexpr TColumn kColumns[] = {{7, TAlign::Left, 3, 1}, {32, TAlign::Left, 1}, {0, TAlign::Left, 1}};
 constexpr TGridFrame kFrame{"", "│", ""};
 constexpr int kRule[] = {7, 32, 35};
 
@@ -62,8 +61,8 @@ TTableLines QCodesLayout(const TQCodeHeadings& headings, std::span<const TQCode>
     lines.push_back(GridRule(kRule, {"", "┼", ""}));
     for (const TQCode& code : codes) {
         for (int row = 0; row < EntryRows(code); ++row) {
-            const std::string_view cells[] = {row == 0 ? code.Code : std::string_view(),
-                                              code.Answer[row], code.Question[row]};
+            const std::string_view cells[] = {row == 0 ? code.Code : std::string_view(), code.Answer[row],
+                                              code.Question[row]};
             lines.push_back(GridRow(kColumns, cells, kFrame));
         }
     }

@@ -51,8 +51,7 @@ constexpr TQsoAbbreviation kAbbreviations[] = {
 // follows one blank.
 constexpr TColumn kAbbreviationColumn{9, TAlign::Right, 0, 2};
 constexpr TColumn kMeaningColumn{26, TAlign::Left, 1};
-constexpr TColumn kColumns[] = {kAbbreviationColumn, kMeaningColumn, kAbbreviationColumn,
-                                kMeaningColumn};
+constexpr TColumn kColumns[] = {kAbbreviationColumn, kMeaningColumn, kAbbreviationColumn, kMeaningColumn};
 
 }  // namespace
 

@@ -62,8 +62,7 @@ constexpr TColumn kHalfColumns[] = {{36}, {0}};
 constexpr int kRule[] = {36, 37};
 
 std::string Half(const TSpelling& spelling) {
-    const std::string_view cells[] = {spelling.Character, spelling.CodeWord,
-                                      spelling.Pronunciation};
+    const std::string_view cells[] = {spelling.Character, spelling.CodeWord, spelling.Pronunciation};
     return GridRow(kEntryColumns, cells, {});
 }
 

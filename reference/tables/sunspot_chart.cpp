@@ -18,8 +18,7 @@ constexpr int kHeights[] = {
 // clang-format on
 
 constexpr std::string_view kCaption = "    Number of sunspots from 1910 until today ";
-constexpr std::string_view kYearAxis =
-    "      1910    1920    1930    1940    1950    1960    1970    1980    1990  ";
+constexpr std::string_view kYearAxis = "      1910    1920    1930    1940    1950    1960    1970    1980    1990  ";
 
 constexpr int kTopLine = 1;
 constexpr int kZeroLine = 19;

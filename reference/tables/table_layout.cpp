@@ -26,21 +26,16 @@ std::string Repeat(std::string_view text, int count) {
 
 std::string Blanks(int count) { return std::string(static_cast<size_t>(std::max(count, 0)), ' '); }
 
-std::string PadRight(std::string_view text, int width) {
-    return std::string(text) + Blanks(width - TextWidth(text));
-}
+std::string PadRight(std::string_view text, int width) { return std::string(text) + Blanks(width - TextWidth(text)); }
 
-std::string PadLeft(std::string_view text, int width) {
-    return Blanks(width - TextWidth(text)) + std::string(text);
-}
+std::string PadLeft(std::string_view text, int width) { return Blanks(width - TextWidth(text)) + std::string(text); }
 
 std::string LayoutCell(const TColumn& column, std::string_view text) {
     if (column.Width == 0) {
         return text.empty() ? std::string() : Blanks(column.Indent) + std::string(text);
     }
     int inner = column.Width - column.Indent - column.Trail;
-    std::string aligned =
-        column.Align == TAlign::Right ? PadLeft(text, inner) : PadRight(text, inner);
+    std::string aligned = column.Align == TAlign::Right ? PadLeft(text, inner) : PadRight(text, inner);
     return Blanks(column.Indent) + aligned + Blanks(column.Trail);
 }
 
@@ -73,8 +68,7 @@ std::string_view BoxJunction(bool up, bool down, bool left, bool right) {
     return junctions[(up ? 8 : 0) | (down ? 4 : 0) | (left ? 2 : 0) | (right ? 1 : 0)];
 }
 
-std::string BoxedGridLine(std::span<const TColumn> columns, std::span<const TBoxCell> cells,
-                          TBoxEdge edge) {
+std::string BoxedGridLine(std::span<const TColumn> columns, std::span<const TBoxCell> cells, TBoxEdge edge) {
     const bool up = edge != TBoxEdge::Top;
     const bool down = edge != TBoxEdge::Bottom;
     auto isRule = [&](size_t i) { return i < cells.size() && cells[i].IsRule; };
@@ -93,15 +87,13 @@ std::string BoxedGridLine(std::span<const TColumn> columns, std::span<const TBox
     return line;
 }
 
-std::string JoiningRule(int length, std::span<const int> upperVerticals,
-                        std::span<const int> lowerVerticals) {
+std::string JoiningRule(int length, std::span<const int> upperVerticals, std::span<const int> lowerVerticals) {
     auto contains = [](std::span<const int> positions, int position) {
         return std::find(positions.begin(), positions.end(), position) != positions.end();
     };
     std::string line;
     for (int position = 0; position < length; ++position) {
-        line += BoxJunction(contains(upperVerticals, position), contains(lowerVerticals, position),
-                            true, true);
+        line += BoxJunction(contains(upperVerticals, position), contains(lowerVerticals, position), true, true);
     }
     return line;
 }

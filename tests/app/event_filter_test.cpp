@@ -59,13 +59,12 @@ TEST(EventFilter, AltTapOpensTheMenu) {
         bool menu;
     };
     const Case cases[] = {
-        {"AIaI", true},    // a plain tap
-        {"AIKaI", false},  // Alt-X cancels the tap
-        {"AIMaI", true},   // a click with Alt held does not
-        {"AIIIaI", true},  // Alt held across several checks
-        {"AaI", false},    // no idle check saw Alt held
-        {"II", false},
-        {"AIaIaI", true},  // the menu is posted once
+        {"AIaI", true},                      // a plain tap
+        {"AIKaI", false},                    // Alt-X cancels the tap
+        {"AIMaI", true},                     // a click with Alt held does not
+        {"AIIIaI", true},                    // Alt held across several checks
+        {"AaI", false},                      // no idle check saw Alt held
+        {"II", false},    {"AIaIaI", true},  // the menu is posted once
     };
     for (const auto& c : cases) {
         THarness h;

@@ -47,8 +47,7 @@ std::vector<std::string> OpenBox(THarness& h, int index, int x, int width, int h
 TEST(MenuBar, TitlesAndColors) {
     THarness h;
     EXPECT_EQ(h.Row(0), "  ☻  Applications  Practical help  Glossary  Window" + std::string(29, ' '));
-    EXPECT_EQ(AttrRow(h.Device.Screen(), 0, 0, 52, MenuColor),
-              "nnknnknnnnnnnnnnnnnknnnnnnnnnnnnnnnknnnnnnnnnknnnnnn");
+    EXPECT_EQ(AttrRow(h.Device.Screen(), 0, 0, 52, MenuColor), "nnknnknnnnnnnnnnnnnknnnnnnnnnnnnnnnknnnnnnnnnknnnnnn");
 }
 
 TEST(MenuBar, EveryBoxWithItsKeyTexts) {
@@ -58,57 +57,39 @@ TEST(MenuBar, EveryBoxWithItsKeyTexts) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {0, 0, {" ┌────────────────────────────┐ ",
-                " │ Program info            F9 │ ",
-                " │ Quick help...     Shift-F1 │ ",
-                " ├────────────────────────────┤ ",
-                " │ Contact...        Shift-F9 │ ",
-                " │ E-mail contact...  Ctrl-F9 │ ",
-                " └────────────────────────────┘ "}},
-        {1, 3, {" ┌────────────────────────────────┐ ",
-                " │ Logbook                     F2 │ ",
-                " │ Stations                    F3 │ ",
-                " │ QSL-cards                   F4 │ ",
-                " ├────────────────────────────────┤ ",
-                " │ QSL-standard postcard          │ ",
-                " │ Reception report -> english    │ ",
-                " │ Reception report -> german     │ ",
-                " │ Reception report -> french     │ ",
-                " │ Reception report -> spanish    │ ",
-                " │ Reception report -> portuguese │ ",
-                " ├────────────────────────────────┤ ",
-                " │ Print menu                  F7 │ ",
-                " ├────────────────────────────────┤ ",
-                " │ DOS shell                      │ ",
-                " │ Quit to DOS              Alt-X │ ",
-                " └────────────────────────────────┘ "}},
-        {2, 17, {" ┌───────────────────────────┐ ",
-                 " │ Shortwave bandplan  Alt-B │ ",
-                 " │ DX-schedule         Alt-T │ ",
-                 " │ Sunspots chart      Alt-U │ ",
-                 " │ SINPO-code          Alt-I │ ",
-                 " │ RST-code            Alt-R │ ",
-                 " │ Spelling alphabet   Alt-L │ ",
-                 " │ CW alphabet         Alt-H │ ",
-                 " │ QSO abbreviations   Alt-V │ ",
-                 " │ Q-codes for HAMs    Alt-Q │ ",
-                 " │ Country prefixes    Alt-C │ ",
-                 " └───────────────────────────┘ "}},
-        {3, 33, {" ┌──────────────────┐ ", " │ Amateurs         │ ", " │ ARRL             │ ",
-                 " │ CB               │ ", " │ CCITT            │ ", " │ CW               │ ",
-                 " │ Dipole antenna   │ ", " │ DX               │ ", " │ HAM              │ ",
-                 " │ Ionosphere       │ ", " │ IRC              │ ", " │ Longwire antenna │ ",
-                 " │ Packet Radio     │ ", " │ RTTY             │ ", " │ SSB              │ ",
-                 " │ Sun activity     │ ", " │ SWL              │ ", " │ UTC              │ ",
-                 " │ Wave propagation │ ", " │ Weather          │ ", " └──────────────────┘ "}},
-        {4, 43, {" ┌────────────────────┐ ",
-                 " │ Move            F5 │ ",
-                 " │ Next            F6 │ ",
-                 " │ Previous  Shift-F6 │ ",
-                 " │ Close          ESC │ ",
-                 " ├────────────────────┤ ",
-                 " │ Configuration    ► │ ",
-                 " └────────────────────┘ "}},
+        {0,
+         0,
+         {" ┌────────────────────────────┐ ", " │ Program info            F9 │ ", " │ Quick help...     Shift-F1 │ ",
+          " ├────────────────────────────┤ ", " │ Contact...        Shift-F9 │ ", " │ E-mail contact...  Ctrl-F9 │ ",
+          " └────────────────────────────┘ "}},
+        {1,
+         3,
+         {" ┌────────────────────────────────┐ ", " │ Logbook                     F2 │ ",
+          " │ Stations                    F3 │ ", " │ QSL-cards                   F4 │ ",
+          " ├────────────────────────────────┤ ", " │ QSL-standard postcard          │ ",
+          " │ Reception report -> english    │ ", " │ Reception report -> german     │ ",
+          " │ Reception report -> french     │ ", " │ Reception report -> spanish    │ ",
+          " │ Reception report -> portuguese │ ", " ├────────────────────────────────┤ ",
+          " │ Print menu                  F7 │ ", " ├────────────────────────────────┤ ",
+          " │ DOS shell                      │ ", " │ Quit to DOS              Alt-X │ ",
+          " └────────────────────────────────┘ "}},
+        {2,
+         17,
+         {" ┌───────────────────────────┐ ", " │ Shortwave bandplan  Alt-B │ ", " │ DX-schedule         Alt-T │ ",
+          " │ Sunspots chart      Alt-U │ ", " │ SINPO-code          Alt-I │ ", " │ RST-code            Alt-R │ ",
+          " │ Spelling alphabet   Alt-L │ ", " │ CW alphabet         Alt-H │ ", " │ QSO abbreviations   Alt-V │ ",
+          " │ Q-codes for HAMs    Alt-Q │ ", " │ Country prefixes    Alt-C │ ", " └───────────────────────────┘ "}},
+        {3, 33, {" ┌──────────────────┐ ", " │ Amateurs         │ ", " │ ARRL             │ ", " │ CB               │ ",
+                 " │ CCITT            │ ", " │ CW               │ ", " │ Dipole antenna   │ ", " │ DX               │ ",
+                 " │ HAM              │ ", " │ Ionosphere       │ ", " │ IRC              │ ", " │ Longwire antenna │ ",
+                 " │ Packet Radio     │ ", " │ RTTY             │ ", " │ SSB              │ ", " │ Sun activity     │ ",
+                 " │ SWL              │ ", " │ UTC              │ ", " │ Wave propagation │ ", " │ Weather          │ ",
+                 " └──────────────────┘ "}},
+        {4,
+         43,
+         {" ┌────────────────────┐ ", " │ Move            F5 │ ", " │ Next            F6 │ ",
+          " │ Previous  Shift-F6 │ ", " │ Close          ESC │ ", " ├────────────────────┤ ",
+          " │ Configuration    ► │ ", " └────────────────────┘ "}},
     };
     for (const auto& c : cases) {
         THarness h;
@@ -158,16 +139,16 @@ TEST(MenuBar, HelpContextFollowsTheHighlightedItem) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {{kbF10}, hcNoContext},                          // the first menu's title
-        {{kbF10, kbRight}, hcApplications},              // Applications, box closed
-        {{kbAltA}, hcLogbook},                           // Logbook highlighted
+        {{kbF10}, hcNoContext},              // the first menu's title
+        {{kbF10, kbRight}, hcApplications},  // Applications, box closed
+        {{kbAltA}, hcLogbook},               // Logbook highlighted
         {{kbAltA, kbDown}, hcStations},
-        {{kbAltA, kbUp}, hcQuit},                        // up wraps to the last item
+        {{kbAltA, kbUp}, hcQuit},  // up wraps to the last item
         {{kbAltP}, hcPracticalHelp},
         {{kbAltG, kbEnd}, hcGlossary},
         {{kbAltW, kbEnd}, hcConfiguration},
-        {{kbAltW, kbEnd, kbEnter}, hcColors},            // the submenu's first item
-        {{kbF10, kbDown}, hcNoContext},                  // Program info
+        {{kbAltW, kbEnd, kbEnter}, hcColors},  // the submenu's first item
+        {{kbF10, kbDown}, hcNoContext},        // Program info
         {{kbF10, kbDown, kbDown}, hcQuickHelp},
     };
     for (const auto& c : cases) {

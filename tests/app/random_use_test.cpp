@@ -16,10 +16,10 @@
 // at the end with everything back in place.
 TEST(RandomUse, ThousandsOfRandomInputsLeaveTheProgramSound) {
     const uint16_t keys[] = {
-        kbF1,   kbF2,   kbF5,   kbF6,       kbF9,     kbF10,  kbShiftF6, kbCtrlF5, kbEsc,     kbEnter, kbTab,
-        kbShiftTab, kbUp, kbDown, kbLeft,   kbRight,  kbHome, kbEnd,     kbPgUp,   kbPgDn,    kbAltA,  kbAltP,
-        kbAltG, kbAltW, kbAltB, kbAltT,     kbAltU,   kbAltI, kbAltR,    kbAltL,   kbAltH,    kbAltV,  kbAltQ,
-        kbAltC, kbAlt1, kbAltO, kbIns,      kbDel,    kbBack, kbShiftF1, kbShiftF9, kbCtrlF9, 0x1E61,  0x2064,
+        kbF1,       kbF2,   kbF5,   kbF6,   kbF9,    kbF10,  kbShiftF6, kbCtrlF5,  kbEsc,    kbEnter, kbTab,
+        kbShiftTab, kbUp,   kbDown, kbLeft, kbRight, kbHome, kbEnd,     kbPgUp,    kbPgDn,   kbAltA,  kbAltP,
+        kbAltG,     kbAltW, kbAltB, kbAltT, kbAltU,  kbAltI, kbAltR,    kbAltL,    kbAltH,   kbAltV,  kbAltQ,
+        kbAltC,     kbAlt1, kbAltO, kbIns,  kbDel,   kbBack, kbShiftF1, kbShiftF9, kbCtrlF9, 0x1E61,  0x2064,
     };
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         std::mt19937 rng(seed);
@@ -36,7 +36,8 @@ TEST(RandomUse, ThousandsOfRandomInputsLeaveTheProgramSound) {
                 } else if (r < 90) {
                     int x = static_cast<int>(rng() % 100), y = static_cast<int>(rng() % 40);
                     h.Device.PushMouse(rng() % 4 == 0 ? mbRightButton : mbLeftButton, x, y);
-                    if (rng() % 2) h.Device.PushMouse(mbLeftButton, static_cast<int>(rng() % 100), static_cast<int>(rng() % 40));
+                    if (rng() % 2)
+                        h.Device.PushMouse(mbLeftButton, static_cast<int>(rng() % 100), static_cast<int>(rng() % 40));
                     h.Device.PushMouse(0, x, y);
                 } else if (r < 95) {
                     h.Device.PushResize(static_cast<int>(1 + rng() % 120), static_cast<int>(1 + rng() % 50));

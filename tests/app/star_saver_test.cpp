@@ -66,8 +66,7 @@ TEST(StarSaver, AStarsLife) {
         uint8_t next;
     };
     const Case cases[] = {
-        {32, 0, 46}, {46, 1, 7}, {46, 0, 46}, {46, 79, 46}, {7, 1, 9}, {7, 2, 7},
-        {9, 0, 15},  {15, 0, 32}, {65, 1, 65},
+        {32, 0, 46}, {46, 1, 7}, {46, 0, 46}, {46, 79, 46}, {7, 1, 9}, {7, 2, 7}, {9, 0, 15}, {15, 0, 32}, {65, 1, 65},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TStarSaver::NextStarChar(c.now, [&](int) { return c.random; }), c.next) << int(c.now);

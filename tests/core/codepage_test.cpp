@@ -8,11 +8,9 @@ TEST(Codepage, BytesAndCharactersRoundTrip) {
         char32_t ch;
     };
     const Case cases[] = {
-        {0x02, U'☻'}, {0x03, U'♥'}, {0x7F, U'⌂'}, {0xB3, U'│'}, {0xC4, U'─'},
-        {0xDB, U'█'}, {0xB2, U'▓'}, {0x84, U'ä'}, {0x94, U'ö'}, {0x81, U'ü'},
-        {0x8E, U'Ä'}, {0x99, U'Ö'}, {0x9A, U'Ü'}, {0xB5, U'Á'}, {0x90, U'É'},
-        {0xD6, U'Í'}, {0xE0, U'Ó'}, {0xE9, U'Ú'}, {0xD4, U'È'}, {0xE1, U'ß'},
-        {0xFE, U'■'}, {0xB0, U'░'}, {'A', U'A'},
+        {0x02, U'☻'}, {0x03, U'♥'}, {0x7F, U'⌂'}, {0xB3, U'│'}, {0xC4, U'─'}, {0xDB, U'█'}, {0xB2, U'▓'}, {0x84, U'ä'},
+        {0x94, U'ö'}, {0x81, U'ü'}, {0x8E, U'Ä'}, {0x99, U'Ö'}, {0x9A, U'Ü'}, {0xB5, U'Á'}, {0x90, U'É'}, {0xD6, U'Í'},
+        {0xE0, U'Ó'}, {0xE9, U'Ú'}, {0xD4, U'È'}, {0xE1, U'ß'}, {0xFE, U'■'}, {0xB0, U'░'}, {'A', U'A'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cp850ToUnicode(c.byte), c.ch) << int(c.byte);

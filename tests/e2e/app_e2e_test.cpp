@@ -58,7 +58,9 @@ TEST(Program, QuitToDosFromTheMenu) {
     ASSERT_TRUE(StartProgram(h));
     ASSERT_TRUE(h.Type("\r"));
     ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
-    ASSERT_TRUE(h.Type("\x1b" "a"));  // Alt-A opens Applications
+    ASSERT_TRUE(
+        h.Type("\x1b"
+               "a"));  // Alt-A opens Applications
     ASSERT_TRUE(h.WaitFor("Quit to DOS"));
     ASSERT_TRUE(h.Type(h.KeyBytes("kend")));
     ASSERT_TRUE(h.Type("\r"));
@@ -72,7 +74,9 @@ TEST(Program, BandplanWindowShowsItsBoxCharacters) {
     ASSERT_TRUE(StartProgram(h));
     ASSERT_TRUE(h.Type("\r"));
     ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
-    ASSERT_TRUE(h.Type("\x1b" "b"));  // Alt-B
+    ASSERT_TRUE(
+        h.Type("\x1b"
+               "b"));  // Alt-B
     ASSERT_TRUE(h.WaitFor("Shortwave bandplan"));
     ASSERT_TRUE(h.WaitFor("28.000 - 29.700 kHz"));
     EXPECT_NE(h.Row(3).find("───────────────────────┼───────────────────────┼────"), std::string::npos);
@@ -94,14 +98,16 @@ TEST(Program, SmallAndChangingTerminalSizes) {
     ASSERT_TRUE(StartProgram(h, 40, 12));
     ASSERT_TRUE(h.Type("\r"));
     ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
-    ASSERT_TRUE(h.Type("\x1b" "b"));
+    ASSERT_TRUE(
+        h.Type("\x1b"
+               "b"));
     ASSERT_TRUE(h.WaitFor("Usage"));
     ASSERT_TRUE(h.Resize(100, 30));
-    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.Row(29).find("F1 Help") != std::string::npos; },
-                          10000, "the status line on the new bottom row"));
+    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.Row(29).find("F1 Help") != std::string::npos; }, 10000,
+                          "the status line on the new bottom row"));
     ASSERT_TRUE(h.Resize(30, 8));
-    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.Row(7).find("F1 Help") != std::string::npos; },
-                          10000, "the status line after shrinking"));
+    ASSERT_TRUE(h.WaitFor([](const TPtyHarness& t) { return t.Row(7).find("F1 Help") != std::string::npos; }, 10000,
+                          "the status line after shrinking"));
     ASSERT_TRUE(h.Type("\x1bx"));
     ASSERT_TRUE(h.WaitExit());
     EXPECT_EQ(h.ExitCode(), 0);
@@ -174,7 +180,9 @@ TEST(Program, ContextHelpWithAndWithoutTheHelpFile) {
     ASSERT_TRUE(StartProgram(h));
     ASSERT_TRUE(h.Type("\r"));
     ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
-    ASSERT_TRUE(h.Type("\x1b" "a"));
+    ASSERT_TRUE(
+        h.Type("\x1b"
+               "a"));
     ASSERT_TRUE(h.WaitFor("Logbook"));
     ASSERT_TRUE(h.TypeKey("kf1"));
     ASSERT_TRUE(h.WaitFor("Hilfe-System"));
@@ -204,8 +212,8 @@ TEST(Program, AltTapThroughTheKittyKeyboardProtocol) {
     ASSERT_TRUE(h.WaitFor([&](const TPtyHarness& t) { return !(t.Cell(2, 0).Bg == plain); }, 10000,
                           "the menu bar active after an Alt tap"));
     ASSERT_TRUE(h.Type("\x1b[27u"));  // Esc leaves the menu bar
-    ASSERT_TRUE(h.WaitFor([&](const TPtyHarness& t) { return t.Cell(2, 0).Bg == plain; }, 10000,
-                          "the menu bar idle again"));
+    ASSERT_TRUE(
+        h.WaitFor([&](const TPtyHarness& t) { return t.Cell(2, 0).Bg == plain; }, 10000, "the menu bar idle again"));
     // Alt held with B opens the band plan, and no menu.
     ASSERT_TRUE(h.Type("\x1b[57443;3u"));
     ASSERT_TRUE(h.WaitQuiet(100));

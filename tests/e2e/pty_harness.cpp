@@ -35,7 +35,6 @@ int MsUntil(TSteady::time_point deadline) {
     return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1'000'000));
 }
 
-
 TPtyColor ColorFrom(const VTermColor& c, bool isDefault) {
     if (isDefault) {
         return TPtyColor::Default();
@@ -66,10 +65,8 @@ std::string Printable(std::string_view bytes) {
 
 std::ostream& operator<<(std::ostream& out, const TPtyColor& color) {
     switch (color.Type) {
-        case TPtyColor::Kind::Default:
-            return out << "default";
-        case TPtyColor::Kind::Indexed:
-            return out << "index " << int(color.Index);
+        case TPtyColor::Kind::Default: return out << "default";
+        case TPtyColor::Kind::Indexed: return out << "index " << int(color.Index);
         case TPtyColor::Kind::Rgb:
             return out << "rgb(" << int(color.Red) << ", " << int(color.Green) << ", " << int(color.Blue) << ")";
     }
@@ -217,7 +214,8 @@ testing::AssertionResult TPtyHarness::Start(const std::vector<std::string>& argv
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        for (const int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGCHLD, SIGHUP, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU}) {
+        for (const int sig :
+             {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGCHLD, SIGHUP, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU}) {
             signal(sig, SIG_DFL);
         }
         struct {
@@ -249,8 +247,8 @@ testing::AssertionResult TPtyHarness::Start(const std::vector<std::string>& argv
     if (n == static_cast<ssize_t>(sizeof failure)) {
         Reap(true);
         if (failure.What == 'd') {
-            return testing::AssertionFailure() << "cannot change to directory \"" << workDir
-                                               << "\": " << std::strerror(failure.Errno);
+            return testing::AssertionFailure()
+                   << "cannot change to directory \"" << workDir << "\": " << std::strerror(failure.Errno);
         }
         return testing::AssertionFailure() << "cannot run \"" << argv[0] << "\": " << std::strerror(failure.Errno);
     }
@@ -412,8 +410,9 @@ testing::AssertionResult TPtyHarness::Send(std::string bytes, const std::string&
             return testing::AssertionFailure() << "the program ended before it took " << what << "\n" << Dump();
         }
         if (TSteady::now() >= deadline) {
-            return testing::AssertionFailure() << "the program took no input for " << kTypeTimeoutMs
-                                               << " ms while typing " << what << "\n" << Dump();
+            return testing::AssertionFailure()
+                   << "the program took no input for " << kTypeTimeoutMs << " ms while typing " << what << "\n"
+                   << Dump();
         }
         PumpOnce(MsUntil(deadline));
     }
@@ -430,8 +429,8 @@ testing::AssertionResult TPtyHarness::Type(std::string_view bytes) {
 testing::AssertionResult TPtyHarness::TypeKey(const std::string& capName) {
     const std::string bytes = KeyBytes(capName);
     if (bytes.empty()) {
-        return testing::AssertionFailure() << "terminal type \"" << term_ << "\" has no capability \"" << capName
-                                           << "\"";
+        return testing::AssertionFailure()
+               << "terminal type \"" << term_ << "\" has no capability \"" << capName << "\"";
     }
     return Send(bytes, capName + " (\"" + Printable(bytes) + "\")");
 }
@@ -454,8 +453,8 @@ testing::AssertionResult TPtyHarness::PressChar(char32_t ch, VTermModifier mod) 
 
 testing::AssertionResult TPtyHarness::SendMouse(int x, int y, int button, char final) {
     if (x < 0 || y < 0 || x >= cols_ || y >= rows_) {
-        return testing::AssertionFailure() << "mouse position (" << x << ", " << y << ") is off the " << cols_ << "x"
-                                           << rows_ << " screen";
+        return testing::AssertionFailure()
+               << "mouse position (" << x << ", " << y << ") is off the " << cols_ << "x" << rows_ << " screen";
     }
     const std::string report =
         "\x1b[<" + std::to_string(button) + ";" + std::to_string(x + 1) + ";" + std::to_string(y + 1) + final;
@@ -597,8 +596,9 @@ testing::AssertionResult TPtyHarness::WaitExit(int timeoutMs) {
         }
     }
     if (termSignal_ != 0 && termSignal_ != sentSignal_) {
-        return testing::AssertionFailure() << "the program was ended by signal " << termSignal_ << " ("
-                                           << strsignal(termSignal_) << ")\n" << Dump();
+        return testing::AssertionFailure()
+               << "the program was ended by signal " << termSignal_ << " (" << strsignal(termSignal_) << ")\n"
+               << Dump();
     }
     return testing::AssertionSuccess();
 }
@@ -737,8 +737,9 @@ TPoint TPtyHarness::CursorPos() const {
 std::string TPtyHarness::Dump() const {
     std::ostringstream out;
     const TPoint cursor = CursorPos();
-    out << "screen " << cols_ << "x" << rows_ << ", " << (altScreen_ ? "alternate" : "primary") << " screen, cursor at ("
-        << cursor.X << ", " << cursor.Y << ") " << (cursorVisible_ ? "shown" : "hidden") << ":\n";
+    out << "screen " << cols_ << "x" << rows_ << ", " << (altScreen_ ? "alternate" : "primary")
+        << " screen, cursor at (" << cursor.X << ", " << cursor.Y << ") " << (cursorVisible_ ? "shown" : "hidden")
+        << ":\n";
     out << "   +" << std::string(static_cast<size_t>(cols_), '-') << "+\n";
     for (int y = 0; y < rows_; ++y) {
         char num[16];

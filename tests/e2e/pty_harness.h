@@ -252,8 +252,8 @@ private:
     int rows_ = 0;
     std::string term_;
     std::string raw_;
-    std::string pending_;   // bytes for the program not yet written
-    std::string held_;      // the output's tail that may begin a query
+    std::string pending_;  // bytes for the program not yet written
+    std::string held_;     // the output's tail that may begin a query
     std::vector<TQuery> queries_;
     bool cursorVisible_ = true;
     bool altScreen_ = false;

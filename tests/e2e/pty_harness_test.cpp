@@ -15,8 +15,8 @@ namespace {
 const std::string kHelper = KORV_PTY_HELPER;
 
 // Starts the helper program and waits for its first complete frame.
-testing::AssertionResult StartHelper(TPtyHarness& h, const std::vector<std::string>& args = {},
-                                     const TPtyEnv& env = {}, const std::string& dir = {}) {
+testing::AssertionResult StartHelper(TPtyHarness& h, const std::vector<std::string>& args = {}, const TPtyEnv& env = {},
+                                     const std::string& dir = {}) {
     std::vector<std::string> argv{kHelper};
     argv.insert(argv.end(), args.begin(), args.end());
     auto started = h.Start(argv, 80, 25, env, dir);
@@ -126,7 +126,9 @@ TEST(PtyHarness, PassesEnvironmentAndWorkingDirectory) {
         {{{"TERM", "xterm"}, {"HELPER_VAR", "inner"}},
          dir,
          {"TERM=xterm", "LC_ALL=C.UTF-8", "HELPER_VAR=inner", "cwd=" + dir}},
-        {{{"HELPER_VAR", std::nullopt}, {"LC_ALL", "C"}}, "", {"TERM=xterm-256color", "LC_ALL=C", "HELPER_VAR=(unset)"}},
+        {{{"HELPER_VAR", std::nullopt}, {"LC_ALL", "C"}},
+         "",
+         {"TERM=xterm-256color", "LC_ALL=C", "HELPER_VAR=(unset)"}},
     };
     for (const auto& c : cases) {
         TPtyHarness h;
@@ -232,8 +234,8 @@ TEST(PtyHarness, NoticesATerminalLeftInFullScreenMode) {
     const auto restored = h.TerminalRestored();
     ASSERT_FALSE(restored);
     const std::string message = restored.message();
-    for (const char* fault : {"alternate screen is still shown", "?1049", "show the cursor", "mouse mode ?1000",
-                              "mouse mode ?1006"}) {
+    for (const char* fault :
+         {"alternate screen is still shown", "?1049", "show the cursor", "mouse mode ?1000", "mouse mode ?1006"}) {
         EXPECT_NE(message.find(fault), std::string::npos) << fault << " in " << message;
     }
 }

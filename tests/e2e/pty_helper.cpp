@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
 
     // SIGWINCH stays blocked except inside ppoll, so that a resize cannot
     // slip in between the check and the wait.
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = OnWinch;
     sigaction(SIGWINCH, &sa, nullptr);
     sigset_t winch;
@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
 
     Put("\x1b[?1049h\x1b[?25l\x1b[?1000;1006h\x1b[H\x1b[2J");
     PutRow(0, "\x1b[33;44m┌─ helper ────┐\x1b[0m");
-    PutRow(1, "\x1b[33;44m│\x1b[1mB\x1b[22;7mR\x1b[27;38;5;208mX\x1b[38;2;10;20;30mY\x1b[33m日本\x1b[48;5;17m     \x1b[44m│\x1b[0m");
+    PutRow(1,
+           "\x1b[33;44m│\x1b[1mB\x1b[22;7mR\x1b[27;38;5;208mX\x1b[38;2;10;20;30mY\x1b[33m日本\x1b[48;5;17m     "
+           "\x1b[44m│\x1b[0m");
     PutRow(2, "\x1b[33;44m└─────────────┘\x1b[0m");
     PutRow(3, EnvLine("TERM"));
     PutRow(4, EnvLine("LC_ALL"));

@@ -9,9 +9,9 @@
 
 #include "core/codepage.h"
 #include "help/help_file.h"
-#include "tools/help_compiler.h"
 #include "streams/dos_stream.h"
 #include "streams/memory_stream.h"
+#include "tools/help_compiler.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,8 @@ TEST_F(HelpCompiler, ParagraphsFollowTheKindsOfLines) {
     const std::vector<THelpParagraph> expected = {
         {Cp850FromUtf8(" Korvantis Help\r ══════════════\r\r"), false},
         {"This text is wrapped by the viewer and it continues here with the Logbook. "
-         "See also the\xFF" "cards:\xFFQSL.\r",
+         "See also the\xFF"
+         "cards:\xFFQSL.\r",
          true},
         {"\r", false},
         {Cp850FromUtf8("Müller {braces} stay.\r"), true},
@@ -87,7 +88,9 @@ TEST_F(HelpCompiler, CrossReferencesPointAtTheirTextAndTopic) {
     const size_t first = general->Paragraphs[0].Text.size();
     EXPECT_EQ(general->CrossRefs[0].Offset, first + general->Paragraphs[1].Text.find("Logbook") + 1);
     EXPECT_EQ(general->CrossRefs[1].Ref, 612);
-    EXPECT_EQ(RefText(*general, general->CrossRefs[1]), "the\xFF" "cards:\xFFQSL");
+    EXPECT_EQ(RefText(*general, general->CrossRefs[1]),
+              "the\xFF"
+              "cards:\xFFQSL");
 
     auto logbook = file->GetTopic(610);
     ASSERT_EQ(logbook->CrossRefs.size(), 1u);

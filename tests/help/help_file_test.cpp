@@ -20,7 +20,7 @@ namespace {
 std::string GoodFile() {
     THelpBytes topics;
     topics.Word(10000).Word(1).Word(2).Byte(1).Raw("A\r").Word(1).Word(5).Word(1).Byte(1);  // 16 bytes
-    topics.Word(10000).Word(1).Word(3).Byte(0).Raw("Bc\r").Word(0);                        // 12 bytes
+    topics.Word(10000).Word(1).Word(3).Byte(0).Raw("Bc\r").Word(0);                         // 12 bytes
     const int32_t indexPos = 12 + static_cast<int32_t>(topics.Size());
     THelpBytes index;
     index.Word(10001).Word(3).Word(3).Word(0).Word(5).Word(610).Long(12).Long(28).Long(28);

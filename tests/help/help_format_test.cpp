@@ -21,10 +21,16 @@ std::string TopicRecord() {
     return THelpBytes()
         .Word(10000)  // type
         .Word(2)      // paragraphs
-        .Word(3).Byte(0).Raw("Hi\r")
-        .Word(13).Byte(1).Raw("See Logbook.\r")
+        .Word(3)
+        .Byte(0)
+        .Raw("Hi\r")
+        .Word(13)
+        .Byte(1)
+        .Raw("See Logbook.\r")
         .Word(1)  // cross-references
-        .Word(610).Word(8).Byte(7)
+        .Word(610)
+        .Word(8)
+        .Byte(7)
         .Str();
 }
 
@@ -58,9 +64,14 @@ TEST_F(HelpFormat, TopicLoadsFromTheClassicLayout) {
 TEST_F(HelpFormat, IndexIsStoredAndLoadedInTheClassicLayout) {
     const std::string record = THelpBytes()
                                    .Word(10001)
-                                   .Word(3).Word(3)                       // Used, Size
-                                   .Word(0).Word(610).Word(611)            // contexts
-                                   .Long(12).Long(40).Long(40)             // positions
+                                   .Word(3)
+                                   .Word(3)  // Used, Size
+                                   .Word(0)
+                                   .Word(610)
+                                   .Word(611)  // contexts
+                                   .Long(12)
+                                   .Long(40)
+                                   .Long(40)  // positions
                                    .Str();
     THelpIndex index;
     index.Add(611, 40);
@@ -111,8 +122,7 @@ TEST_F(HelpFormat, DamagedRecordsAreRefused) {
         {"topic cut short", TopicRecord().substr(0, TopicRecord().size() - 1)},
         {"Used above Size", THelpBytes().Word(10001).Word(2).Word(1).Word(0).Long(12).Str()},
         {"Size beyond the stream", THelpBytes().Word(10001).Word(0xFFFF).Word(0xFFFF).Word(0).Long(12).Str()},
-        {"contexts out of order",
-         THelpBytes().Word(10001).Word(2).Word(2).Word(5).Word(3).Long(12).Long(20).Str()},
+        {"contexts out of order", THelpBytes().Word(10001).Word(2).Word(2).Word(5).Word(3).Long(12).Long(20).Str()},
         {"a context twice", THelpBytes().Word(10001).Word(2).Word(2).Word(5).Word(5).Long(12).Long(20).Str()},
         {"negative position", THelpBytes().Word(10001).Word(1).Word(1).Word(5).Long(-4).Str()},
     };

@@ -30,10 +30,14 @@ TEST(HelpLayout, LinesFollowTheWrapRules) {
         {"blank right after the width", {{"aaaa bbbb\r", true}}, 4, {"aaaa", "bbbb"}},
         {"hard break without a blank", {{"abcdefghij\r", true}}, 4, {"abcd", "efgh", "ij"}},
         {"no wrap keeps long lines", {{" abc def ghi\r second\r", false}}, 4, {" abc def ghi", " second"}},
-        {"carriage returns end lines", {{"\r No help available in this context.", false}}, 80,
+        {"carriage returns end lines",
+         {{"\r No help available in this context.", false}},
+         80,
          {"", " No help available in this context."}},
         {"each paragraph starts a line", {{"one\r", true}, {"\r", false}, {"two", true}}, 20, {"one", "", "two"}},
-        {"a non-breaking blank keeps words together", {{"see Stations\xFFwindow now\r", true}}, 16,
+        {"a non-breaking blank keeps words together",
+         {{"see Stations\xFFwindow now\r", true}},
+         16,
          {"see", "Stations\xFFwindow", "now"}},
         {"an ordinary blank does not", {{"see Stations window now\r", true}}, 16, {"see Stations", "window now"}},
         {"width below 1 counts as 1", {{"ab\r", true}}, 0, {"a", "b"}},
@@ -67,13 +71,19 @@ TEST(HelpLayout, LinesNeverExceedTheWidthOfAWrappingTopic) {
 
 TEST(HelpLayout, ReferencesAreFoundOnTheirLines) {
     // "Title\r" + "go to Logbook or QSL\xFF" "cards now\r"
-    THelpTopic topic = Topic({{" Title\r", false}, {"go to Logbook or QSL\xFF" "cards now\r", true}},
+    THelpTopic topic = Topic({{" Title\r", false},
+                              {"go to Logbook or QSL\xFF"
+                               "cards now\r",
+                               true}},
                              {{610, 14, 7}, {612, 25, 9}});
     THelpLayout wide(topic, 60);
     EXPECT_EQ(wide.RefLocation(0), (TPoint{6, 1}));
     EXPECT_EQ(wide.RefLocation(1), (TPoint{17, 1}));
     THelpLayout narrow(topic, 14);
-    ASSERT_EQ(narrow.Lines(), (std::vector<std::string>{" Title", "go to Logbook", "or QSL\xFF" "cards", "now"}));
+    ASSERT_EQ(narrow.Lines(), (std::vector<std::string>{" Title", "go to Logbook",
+                                                        "or QSL\xFF"
+                                                        "cards",
+                                                        "now"}));
     EXPECT_EQ(narrow.RefLocation(0), (TPoint{6, 1}));
     EXPECT_EQ(narrow.RefLocation(1), (TPoint{3, 2}));
     EXPECT_EQ(narrow.LongestLineWidth(), 13);

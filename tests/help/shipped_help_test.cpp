@@ -21,7 +21,8 @@ std::unique_ptr<THelpFile> OpenShipped() {
     EXPECT_NE(dir, nullptr) << "KORV_DATA_DIR is not set";
     if (!dir) return nullptr;
     RegisterHelpFile();
-    auto file = std::make_unique<THelpFile>(std::make_unique<TDosStream>(std::string(dir) + "/KORVHELP.HLP", stOpenRead));
+    auto file =
+        std::make_unique<THelpFile>(std::make_unique<TDosStream>(std::string(dir) + "/KORVHELP.HLP", stOpenRead));
     EXPECT_EQ(file->Stream().Status, stOk) << "cannot read " << dir << "/KORVHELP.HLP";
     return file;
 }

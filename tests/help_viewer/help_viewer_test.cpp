@@ -12,10 +12,10 @@
 #include "help/help_window.h"
 #include "streams/memory_stream.h"
 #include "support/app_harness.h"
-#include "views/standard_palettes.h"
 #include "views/desktop.h"
 #include "views/program.h"
 #include "views/scroll_bar.h"
+#include "views/standard_palettes.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ THelpTopic MakeTopic(const std::vector<TSourceParagraph>& paragraphs) {
             size_t close = p.Markup.find('}', colon);
             std::string word = p.Markup.substr(i + 1, colon - i - 1);
             uint16_t context = static_cast<uint16_t>(std::stoi(p.Markup.substr(colon + 1, close - colon - 1)));
-            topic.CrossRefs.push_back({context, static_cast<int16_t>(joined + text.size() + 1),
-                                       static_cast<uint8_t>(word.size())});
+            topic.CrossRefs.push_back(
+                {context, static_cast<int16_t>(joined + text.size() + 1), static_cast<uint8_t>(word.size())});
             text += word;
             i = close;
         }
@@ -183,8 +183,7 @@ TEST_F(HelpViewerTest, TextWrapsAtTheWidthInTheViewersColors) {
     for (size_t y = 0; y < lines.size(); ++y) EXPECT_EQ(Line(static_cast<int>(y)), lines[y]) << "line " << y;
     // The first keyword is selected, the second shown as a keyword, the rest
     // of the viewer (to its last column) in the normal colour.
-    EXPECT_EQ(Colors(kLeft, kTop + 1, kWidth),
-              "sssssss" + std::string(38, 'n') + "kkkkkkkkk" + std::string(22, 'n'));
+    EXPECT_EQ(Colors(kLeft, kTop + 1, kWidth), "sssssss" + std::string(38, 'n') + "kkkkkkkkk" + std::string(22, 'n'));
     EXPECT_EQ(Colors(kLeft, kTop, kWidth), std::string(kWidth, 'n'));
     EXPECT_EQ(Colors(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
     // Nothing spills over the frame.
@@ -198,8 +197,9 @@ TEST_F(HelpViewerTest, ANarrowerWindowWrapsAgain) {
     h.Pump();
     ASSERT_EQ(Viewer().Size, TPoint(36, 20));
     const std::vector<std::string> lines = {
-        "Korvantis keeps a logbook, a list of", "stations and a list of QSL cards.", "See Logbook for the keys of the",
-        "record files and Far topic for a",     "long text. The last words wrap here.",
+        "Korvantis keeps a logbook, a list of", "stations and a list of QSL cards.",
+        "See Logbook for the keys of the",      "record files and Far topic for a",
+        "long text. The last words wrap here.",
     };
     for (size_t y = 0; y < lines.size(); ++y) EXPECT_EQ(Line(static_cast<int>(y), 36), lines[y]);
     EXPECT_EQ(Colors(kLeft, kTop + 2, 16), "nnnnsssssssnnnnn");

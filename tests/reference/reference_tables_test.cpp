@@ -95,106 +95,106 @@ TEST(ReferenceTables, EveryTableFitsTheWindowAndIsTheSameEachTime) {
 
 TEST(ReferenceTables, BandplanAsOnScreen) {
     ExpectScreen(705, {
-        "              Usage    │               Band    │            Frequencies",
-        "───────────────────────┼───────────────────────┼────────────────────────────",
-        "          Broadcast    │     120-meter-band    │     2.300 -  2.495 kHz",
-        "          Broadcast    │      90-meter-band    │     3.200 -  3.400 kHz",
-        "           Amateurs    │      80-meter-band    │     3.500 -  3.800 kHz",
-        "          Broadcast    │      75-meter-band    │     3.900 -  4.000 kHz",
-        "          Broadcast    │      60-meter-band    │     4.750 -  5.060 kHz",
-        "          Broadcast    │      49-meter-band    │     5.950 -  6.200 kHz",
-        "           Amateurs    │      40-meter-band    │     7.000 -  7.100 kHz",
-        "          Broadcast    │      41-meter-band    │     7.100 -  7.300 kHz",
-        "          Broadcast    │      31-meter-band    │     9.500 -  9.775 kHz",
-        "          Broadcast    │      25-meter-band    │    11.700 - 11.975 kHz",
-        "          Broadcast    │      22-meter-band    │    13.600 - 13.800 kHz",
-        "           Amateurs    │      20-meter-band    │    14.000 - 14.350 kHz",
-        "          Broadcast    │      19-meter-band    │    15.100 - 15.450 kHz",
-        "          Broadcast    │      16-meter-band    │    17.700 - 17.900 kHz",
-        "           Amateurs    │      15-meter-band    │    21.000 - 21.450 kHz",
-        "          Broadcast    │      13-meter-band    │    21.450 - 21.750 kHz",
-        "          Broadcast    │      11-meter-band    │    25.600 - 26.100 kHz",
-        "           Amateurs    │      10-meter-band    │    28.000 - 29.700 kHz",
-        "───────────────────────┴───────────────────────┴───────────────────────────",
-    });
+                          "              Usage    │               Band    │            Frequencies",
+                          "───────────────────────┼───────────────────────┼────────────────────────────",
+                          "          Broadcast    │     120-meter-band    │     2.300 -  2.495 kHz",
+                          "          Broadcast    │      90-meter-band    │     3.200 -  3.400 kHz",
+                          "           Amateurs    │      80-meter-band    │     3.500 -  3.800 kHz",
+                          "          Broadcast    │      75-meter-band    │     3.900 -  4.000 kHz",
+                          "          Broadcast    │      60-meter-band    │     4.750 -  5.060 kHz",
+                          "          Broadcast    │      49-meter-band    │     5.950 -  6.200 kHz",
+                          "           Amateurs    │      40-meter-band    │     7.000 -  7.100 kHz",
+                          "          Broadcast    │      41-meter-band    │     7.100 -  7.300 kHz",
+                          "          Broadcast    │      31-meter-band    │     9.500 -  9.775 kHz",
+                          "          Broadcast    │      25-meter-band    │    11.700 - 11.975 kHz",
+                          "          Broadcast    │      22-meter-band    │    13.600 - 13.800 kHz",
+                          "           Amateurs    │      20-meter-band    │    14.000 - 14.350 kHz",
+                          "          Broadcast    │      19-meter-band    │    15.100 - 15.450 kHz",
+                          "          Broadcast    │      16-meter-band    │    17.700 - 17.900 kHz",
+                          "           Amateurs    │      15-meter-band    │    21.000 - 21.450 kHz",
+                          "          Broadcast    │      13-meter-band    │    21.450 - 21.750 kHz",
+                          "          Broadcast    │      11-meter-band    │    25.600 - 26.100 kHz",
+                          "           Amateurs    │      10-meter-band    │    28.000 - 29.700 kHz",
+                          "───────────────────────┴───────────────────────┴───────────────────────────",
+                      });
 }
 
 TEST(ReferenceTables, SinpoCodeAsOnScreen) {
     ExpectScreen(711, {
-        " The SINPO-Code is an internationally used key for giving a quick and",
-        " standardised reception report.",
-        " S stands for Signal Strength, I for Interference, N for Noise, P stands",
-        " for Propagation and O for the Overall Merit of the reception.",
-        " ",
-        " Usage: Just write \"SINPO xxxxx\"; xxxxx stands for your valuation which",
-        " should be given by the following criteria:",
-        "",
-        " ┌────────────────┬──────────┬──────────┬──────────┬──────────┬──────────┐",
-        " │                │    5     │    4     │    3     │    2     │    1     │",
-        " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
-        " │ S Signal       │ excellent│   good   │   fair   │   poor   │  v.poor  │",
-        " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
-        " │ I Interference │   nil    │  slight  │ moderate │  severe  │  extreme │",
-        " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
-        " │ N Noise        │   nil    │  slight  │ moderate │  severe  │  extreme │",
-        " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
-        " │ P Propagation  │   nil    │  slight  │ moderate │  severe  │  extreme │",
-        " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
-        " │ O Overall merit│ excellent│   good   │   fair   │   poor   │ unusable │",
-        " └────────────────┴──────────┴──────────┴──────────┴──────────┴──────────┘",
-    });
+                          " The SINPO-Code is an internationally used key for giving a quick and",
+                          " standardised reception report.",
+                          " S stands for Signal Strength, I for Interference, N for Noise, P stands",
+                          " for Propagation and O for the Overall Merit of the reception.",
+                          " ",
+                          " Usage: Just write \"SINPO xxxxx\"; xxxxx stands for your valuation which",
+                          " should be given by the following criteria:",
+                          "",
+                          " ┌────────────────┬──────────┬──────────┬──────────┬──────────┬──────────┐",
+                          " │                │    5     │    4     │    3     │    2     │    1     │",
+                          " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
+                          " │ S Signal       │ excellent│   good   │   fair   │   poor   │  v.poor  │",
+                          " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
+                          " │ I Interference │   nil    │  slight  │ moderate │  severe  │  extreme │",
+                          " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
+                          " │ N Noise        │   nil    │  slight  │ moderate │  severe  │  extreme │",
+                          " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
+                          " │ P Propagation  │   nil    │  slight  │ moderate │  severe  │  extreme │",
+                          " ├────────────────┼──────────┼──────────┼──────────┼──────────┼──────────┤",
+                          " │ O Overall merit│ excellent│   good   │   fair   │   poor   │ unusable │",
+                          " └────────────────┴──────────┴──────────┴──────────┴──────────┴──────────┘",
+                      });
 }
 
 TEST(ReferenceTables, CountryPrefixesAsOnScreen) {
     ExpectScreen(709, {
-        " ┌─────────┬─────────────┬─────────┬─────────────┬─────────┬─────────────┐",
-        " │  Prefix │   Region 1  │      OE │  Austria    │  Prefix │  Region 2   │",
-        " ├─────────┼─────────────┤      OH │  Finland    ├─────────┼─────────────┤",
-        " │      CN │   Marocco   │      OK │  Czechia    │      CE │  Chile      │",
-        " │      CT │   Portugal  │      ON │  Belgium    │   K,W,N │  U.S.A.     │",
-        " │DL,DH,DC │   Germany   │      OZ │  Danmark    │   AA-AL │  U.S.A      │",
-        " │      EA │   Spain     │      PA │  Holland    │      XE │  Mexico     │",
-        " │      EI │   Irland    │      SM │  Schweden   │      OA │  Peru       │",
-        " │      EL │   Liberia   │      SP │  Polonia    │      PY │  Brasil     │",
-        " │      ET │   Ethiopia  │      SU │  Egypt      │      VE │  Canada     │",
-        " │       F │   France    │      SV │  Greece     ├─────────┼─────────────┤",
-        " │       G │   England   │      TF │  Iceland    │  Prefix │  Region 3   │",
-        " │      HA │   Hungary   │   UA,RA │  C.I.S.     ├─────────┼─────────────┤",
-        " │      HB │   Switzerld │      YO │  Rumania    │      EP │  Iran       │",
-        " │      HV │   Vatican   │      ZS │  S. Africa  │      AP │  Pakistan   │",
-        " │       I │   Italia    │      3V │  Tunesia    │      VU │  India      │",
-        " │      LA │   Norway    │      5Z │  Kenia      │      BY │  China      │",
-        " │      LX │   Luxemburg │      7X │  Algeria    │      JA │  Japan      │",
-        " │      LZ │   Bulgaria  │      9H │  Malta      │      VK │  Australia  │",
-        " └─────────┴─────────────┴─────────┴─────────────┴─────────┴─────────────┘",
-        "",
-    });
+                          " ┌─────────┬─────────────┬─────────┬─────────────┬─────────┬─────────────┐",
+                          " │  Prefix │   Region 1  │      OE │  Austria    │  Prefix │  Region 2   │",
+                          " ├─────────┼─────────────┤      OH │  Finland    ├─────────┼─────────────┤",
+                          " │      CN │   Marocco   │      OK │  Czechia    │      CE │  Chile      │",
+                          " │      CT │   Portugal  │      ON │  Belgium    │   K,W,N │  U.S.A.     │",
+                          " │DL,DH,DC │   Germany   │      OZ │  Danmark    │   AA-AL │  U.S.A      │",
+                          " │      EA │   Spain     │      PA │  Holland    │      XE │  Mexico     │",
+                          " │      EI │   Irland    │      SM │  Schweden   │      OA │  Peru       │",
+                          " │      EL │   Liberia   │      SP │  Polonia    │      PY │  Brasil     │",
+                          " │      ET │   Ethiopia  │      SU │  Egypt      │      VE │  Canada     │",
+                          " │       F │   France    │      SV │  Greece     ├─────────┼─────────────┤",
+                          " │       G │   England   │      TF │  Iceland    │  Prefix │  Region 3   │",
+                          " │      HA │   Hungary   │   UA,RA │  C.I.S.     ├─────────┼─────────────┤",
+                          " │      HB │   Switzerld │      YO │  Rumania    │      EP │  Iran       │",
+                          " │      HV │   Vatican   │      ZS │  S. Africa  │      AP │  Pakistan   │",
+                          " │       I │   Italia    │      3V │  Tunesia    │      VU │  India      │",
+                          " │      LA │   Norway    │      5Z │  Kenia      │      BY │  China      │",
+                          " │      LX │   Luxemburg │      7X │  Algeria    │      JA │  Japan      │",
+                          " │      LZ │   Bulgaria  │      9H │  Malta      │      VK │  Australia  │",
+                          " └─────────┴─────────────┴─────────┴─────────────┴─────────┴─────────────┘",
+                          "",
+                      });
 }
 
 TEST(ReferenceTables, CwAlphabetAsOnScreen) {
     ExpectScreen(702, {
-        "────────────────────┬──────────────────────────┬────────────────────────────",
-        "A  DIT DAH          │  Q  DAH DAH DIT DAH      │  7  DAH DAH DIT DIT DIT",
-        "B  DAH DIT DIT DIT  │  R  DIT DAH DIT          │  8  DAH DAH DAH DIT DIT",
-        "C  DAH DIT DAH DIT  │  S  DIT DIT DIT          │  9  DAH DAH DAH DAH DIT",
-        "D  DAH DIT DIT      │  T  DAH                  │  0  DAH DAH DAH DAH DAH",
-        "E  DIT              │  U  DIT DIT DAH          │  .  DIT DAH DIT DAH DIT DAH",
-        "F  DIT DIT DAH DIT  │  V  DIT DIT DIT DAH      │  ,  DAH DAH DIT DIT DAH DAH",
-        "G  DAH DAH DIT      │  W  DIT DAH DAH          │  ?  DIT DIT DAH DAH DIT DIT",
-        "H  DIT DIT DIT DIT  │  X  DAH DIT DIT DAH      │  /  DAH DIT DIT DAH DIT",
-        "I  DIT DIT          │  Y  DAH DIT DAH DAH      │  -  DAH DIT DIT DIT DIT DAH",
-        "J  DIT DAH DAH DAH  │  Z  DAH DAH DIT DIT      │  !  DIT DAH DIT DIT DIT",
-        "K  DAH DIT DAH      │  1  DIT DAH DAH DAH DAH  │  @  DIT DAH DIT DAH DIT",
-        "L  DIT DAH DIT DIT  │  2  DIT DIT DAH DAH DAH  │  #  DAH DIT DAH DAH DIT",
-        "M  DAH DAH          │  3  DIT DIT DIT DAH DAH  │  $  DIT DIT DIT DAH DIT DAH",
-        "N  DAH DIT          │  4  DIT DIT DIT DIT DAH  │  =  DAH DIT DAH DIT DAH",
-        "O  DAH DAH DAH      │  5  DIT DIT DIT DIT DIT  │",
-        "P  DIT DAH DAH DIT  │  6  DAH DIT DIT DIT DIT  │",
-        "──────────────┬─────┴────────┬──────────────┬──┴───────────┬────────────────",
-        "  = --> <KA>  │  ! --> <AS>  │  @ --> <AR>  │  # --> <KN>  │  $ --> <SK> ",
-        "  Begin  QSO  │  Please wait │  End of QSO  │  Coming...   │  Quit QSO   ",
-        "──────────────┴──────────────┴──────────────┴──────────────┴────────────────",
-    });
+                          "────────────────────┬──────────────────────────┬────────────────────────────",
+                          "A  DIT DAH          │  Q  DAH DAH DIT DAH      │  7  DAH DAH DIT DIT DIT",
+                          "B  DAH DIT DIT DIT  │  R  DIT DAH DIT          │  8  DAH DAH DAH DIT DIT",
+                          "C  DAH DIT DAH DIT  │  S  DIT DIT DIT          │  9  DAH DAH DAH DAH DIT",
+                          "D  DAH DIT DIT      │  T  DAH                  │  0  DAH DAH DAH DAH DAH",
+                          "E  DIT              │  U  DIT DIT DAH          │  .  DIT DAH DIT DAH DIT DAH",
+                          "F  DIT DIT DAH DIT  │  V  DIT DIT DIT DAH      │  ,  DAH DAH DIT DIT DAH DAH",
+                          "G  DAH DAH DIT      │  W  DIT DAH DAH          │  ?  DIT DIT DAH DAH DIT DIT",
+                          "H  DIT DIT DIT DIT  │  X  DAH DIT DIT DAH      │  /  DAH DIT DIT DAH DIT",
+                          "I  DIT DIT          │  Y  DAH DIT DAH DAH      │  -  DAH DIT DIT DIT DIT DAH",
+                          "J  DIT DAH DAH DAH  │  Z  DAH DAH DIT DIT      │  !  DIT DAH DIT DIT DIT",
+                          "K  DAH DIT DAH      │  1  DIT DAH DAH DAH DAH  │  @  DIT DAH DIT DAH DIT",
+                          "L  DIT DAH DIT DIT  │  2  DIT DIT DAH DAH DAH  │  #  DAH DIT DAH DAH DIT",
+                          "M  DAH DAH          │  3  DIT DIT DIT DAH DAH  │  $  DIT DIT DIT DAH DIT DAH",
+                          "N  DAH DIT          │  4  DIT DIT DIT DIT DAH  │  =  DAH DIT DAH DIT DAH",
+                          "O  DAH DAH DAH      │  5  DIT DIT DIT DIT DIT  │",
+                          "P  DIT DAH DAH DIT  │  6  DAH DIT DIT DIT DIT  │",
+                          "──────────────┬─────┴────────┬──────────────┬──┴───────────┬────────────────",
+                          "  = --> <KA>  │  ! --> <AS>  │  @ --> <AR>  │  # --> <KN>  │  $ --> <SK> ",
+                          "  Begin  QSO  │  Please wait │  End of QSO  │  Coming...   │  Quit QSO   ",
+                          "──────────────┴──────────────┴──────────────┴──────────────┴────────────────",
+                      });
 }
 
 TEST(ReferenceTables, RulesHaveTheirCharactersAndCounts) {
@@ -227,8 +227,8 @@ TEST(ReferenceTables, RulesHaveTheirCharactersAndCounts) {
     };
     for (const Case& c : cases) {
         const TTableLines lines = LinesOf(c.Command);
-        EXPECT_EQ(lines.at(c.Line), Rule(c.Pieces)) << "command " << c.Command << " line " << c.Line
-                                                    << ": " << Utf8FromCp850(lines.at(c.Line));
+        EXPECT_EQ(lines.at(c.Line), Rule(c.Pieces))
+            << "command " << c.Command << " line " << c.Line << ": " << Utf8FromCp850(lines.at(c.Line));
     }
     // The DX schedule's rules are its longest lines and fill the window exactly.
     EXPECT_EQ(LinesOf(707)[1].size(), 77u);
@@ -324,8 +324,8 @@ TEST(ReferenceTables, SpellingAlphabetUsesTheAccentedCapitalsOfCodePage850) {
     };
     // The left pronunciations start at position 21, the right ones at 58.
     const Case cases[] = {
-        {2, 21, 0xB5, "ÁL-FA"},      {5, 22, 0x90, "DÉL-TA"},  {10, 21, 0xD6, "ÍN-DI-AH"},
-        {16, 21, 0xE0, "ÓS-KAR"},    {4, 59, 0xE9, "JÚ-NI-FORM"}, {2, 62, 0xD4, "SSI-ÈR-RAH"},
+        {2, 21, 0xB5, "ÁL-FA"},   {5, 22, 0x90, "DÉL-TA"},     {10, 21, 0xD6, "ÍN-DI-AH"},
+        {16, 21, 0xE0, "ÓS-KAR"}, {4, 59, 0xE9, "JÚ-NI-FORM"}, {2, 62, 0xD4, "SSI-ÈR-RAH"},
     };
     const TTableLines lines = LinesOf(708);
     for (const Case& c : cases) {

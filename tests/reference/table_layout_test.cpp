@@ -42,8 +42,7 @@ TEST(TableLayout, RowsAndRulesJoinTheirColumns) {
     const std::string_view cells[] = {"ab", "c", "open"};
     EXPECT_EQ(GridRow(columns, cells, {"│", "│", "│"}), "│ab  │  c│ open│");
     // Missing cells are blank.
-    EXPECT_EQ(GridRow(columns, std::span<const std::string_view>(cells).first(1), {"", "│", ""}),
-              "ab  │   │");
+    EXPECT_EQ(GridRow(columns, std::span<const std::string_view>(cells).first(1), {"", "│", ""}), "ab  │   │");
     const int widths[] = {2, 1, 3};
     EXPECT_EQ(GridRule(widths, {" ┌", "┬", "┐"}), " ┌──┬─┬───┐");
     EXPECT_EQ(GridRule(widths, {}), "──────");
@@ -61,8 +60,7 @@ TEST(TableLayout, JunctionsFollowTheirArms) {
         {true, true, false, false, "│"}, {false, false, true, true, "─"}, {false, false, false, false, " "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BoxJunction(c.Up, c.Down, c.Left, c.Right), c.Junction)
-            << c.Up << c.Down << c.Left << c.Right;
+        EXPECT_EQ(BoxJunction(c.Up, c.Down, c.Left, c.Right), c.Junction) << c.Up << c.Down << c.Left << c.Right;
     }
 }
 

@@ -212,7 +212,9 @@ TEST_F(FileStreams, BufStreamFlushPutsTheBytesOnDisk) {
     s.WriteStr("abc");
     EXPECT_EQ(fs::file_size(Path("flush.bin")), 0u);
     s.Flush();
-    EXPECT_EQ(ReadFile("flush.bin"), "\x03" "abc");
+    EXPECT_EQ(ReadFile("flush.bin"),
+              "\x03"
+              "abc");
     s.Seek(1);
     s.Truncate();
     EXPECT_EQ(ReadFile("flush.bin"), "\x03");

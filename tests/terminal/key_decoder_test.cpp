@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/codepage.h"
-#include "terminal/key_decoder.h"
 #include "core/keys.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
@@ -77,60 +77,137 @@ constexpr uint8_t S = kbShift, C = kbCtrlShift, A = kbAltShift;
 const std::vector<TCase>& Cases() {
     static const std::vector<TCase> cases = {
         // Function keys, plain.
-        {"\x1bOP", {Key(kbF1)}}, {"\x1bOQ", {Key(kbF2)}}, {"\x1bOR", {Key(kbF3)}}, {"\x1bOS", {Key(kbF4)}},
-        {"\x1b[11~", {Key(kbF1)}}, {"\x1b[12~", {Key(kbF2)}}, {"\x1b[13~", {Key(kbF3)}},
-        {"\x1b[14~", {Key(kbF4)}}, {"\x1b[15~", {Key(kbF5)}}, {"\x1b[17~", {Key(kbF6)}},
-        {"\x1b[18~", {Key(kbF7)}}, {"\x1b[19~", {Key(kbF8)}}, {"\x1b[20~", {Key(kbF9)}},
-        {"\x1b[21~", {Key(kbF10)}}, {"\x1b[23~", {Key(kbF11)}}, {"\x1b[24~", {Key(kbF12)}},
+        {"\x1bOP", {Key(kbF1)}},
+        {"\x1bOQ", {Key(kbF2)}},
+        {"\x1bOR", {Key(kbF3)}},
+        {"\x1bOS", {Key(kbF4)}},
+        {"\x1b[11~", {Key(kbF1)}},
+        {"\x1b[12~", {Key(kbF2)}},
+        {"\x1b[13~", {Key(kbF3)}},
+        {"\x1b[14~", {Key(kbF4)}},
+        {"\x1b[15~", {Key(kbF5)}},
+        {"\x1b[17~", {Key(kbF6)}},
+        {"\x1b[18~", {Key(kbF7)}},
+        {"\x1b[19~", {Key(kbF8)}},
+        {"\x1b[20~", {Key(kbF9)}},
+        {"\x1b[21~", {Key(kbF10)}},
+        {"\x1b[23~", {Key(kbF11)}},
+        {"\x1b[24~", {Key(kbF12)}},
         // With modifiers, as xterm sends them.
-        {"\x1b[1;2P", {Key(kbShiftF1, S)}}, {"\x1b[1;2S", {Key(kbShiftF4, S)}},
-        {"\x1b[15;2~", {Key(kbShiftF5, S)}}, {"\x1b[17;2~", {Key(kbShiftF6, S)}},
-        {"\x1b[24;2~", {Key(kbShiftF12, S)}}, {"\x1b[1;5P", {Key(kbCtrlF1, C)}},
-        {"\x1b[15;5~", {Key(kbCtrlF5, C)}}, {"\x1b[20;5~", {Key(kbCtrlF9, C)}},
-        {"\x1b[23;5~", {Key(kbCtrlF11, C)}}, {"\x1b[1;3P", {Key(kbAltF1, A)}},
-        {"\x1b[21;3~", {Key(kbAltF10, A)}}, {"\x1b[24;3~", {Key(kbAltF12, A)}},
-        {"\x1b[1;6P", {Key(kbCtrlF1, S | C)}}, {"\x1bO2P", {Key(kbShiftF1, S)}},
+        {"\x1b[1;2P", {Key(kbShiftF1, S)}},
+        {"\x1b[1;2S", {Key(kbShiftF4, S)}},
+        {"\x1b[15;2~", {Key(kbShiftF5, S)}},
+        {"\x1b[17;2~", {Key(kbShiftF6, S)}},
+        {"\x1b[24;2~", {Key(kbShiftF12, S)}},
+        {"\x1b[1;5P", {Key(kbCtrlF1, C)}},
+        {"\x1b[15;5~", {Key(kbCtrlF5, C)}},
+        {"\x1b[20;5~", {Key(kbCtrlF9, C)}},
+        {"\x1b[23;5~", {Key(kbCtrlF11, C)}},
+        {"\x1b[1;3P", {Key(kbAltF1, A)}},
+        {"\x1b[21;3~", {Key(kbAltF10, A)}},
+        {"\x1b[24;3~", {Key(kbAltF12, A)}},
+        {"\x1b[1;6P", {Key(kbCtrlF1, S | C)}},
+        {"\x1bO2P", {Key(kbShiftF1, S)}},
         // The Linux console.
-        {"\x1b[[A", {Key(kbF1)}, TConsole::Linux}, {"\x1b[[C", {Key(kbF3)}, TConsole::Linux},
-        {"\x1b[[E", {Key(kbF5)}, TConsole::Linux}, {"\x1b[23~", {Key(kbShiftF1, S)}, TConsole::Linux},
-        {"\x1b[26~", {Key(kbShiftF4, S)}, TConsole::Linux}, {"\x1b[28~", {Key(kbShiftF5, S)}, TConsole::Linux},
-        {"\x1b[34~", {Key(kbShiftF10, S)}, TConsole::Linux}, {"\x1b[21~", {Key(kbF10)}, TConsole::Linux},
+        {"\x1b[[A", {Key(kbF1)}, TConsole::Linux},
+        {"\x1b[[C", {Key(kbF3)}, TConsole::Linux},
+        {"\x1b[[E", {Key(kbF5)}, TConsole::Linux},
+        {"\x1b[23~", {Key(kbShiftF1, S)}, TConsole::Linux},
+        {"\x1b[26~", {Key(kbShiftF4, S)}, TConsole::Linux},
+        {"\x1b[28~", {Key(kbShiftF5, S)}, TConsole::Linux},
+        {"\x1b[34~", {Key(kbShiftF10, S)}, TConsole::Linux},
+        {"\x1b[21~", {Key(kbF10)}, TConsole::Linux},
         // Cursor keys in both forms.
-        {"\x1b[A", {Key(kbUp)}}, {"\x1b[B", {Key(kbDown)}}, {"\x1b[C", {Key(kbRight)}}, {"\x1b[D", {Key(kbLeft)}},
-        {"\x1bOA", {Key(kbUp)}}, {"\x1bOB", {Key(kbDown)}}, {"\x1bOC", {Key(kbRight)}}, {"\x1bOD", {Key(kbLeft)}},
-        {"\x1b[H", {Key(kbHome)}}, {"\x1bOH", {Key(kbHome)}}, {"\x1b[1~", {Key(kbHome)}}, {"\x1b[7~", {Key(kbHome)}},
-        {"\x1b[F", {Key(kbEnd)}}, {"\x1bOF", {Key(kbEnd)}}, {"\x1b[4~", {Key(kbEnd)}}, {"\x1b[8~", {Key(kbEnd)}},
-        {"\x1b[5~", {Key(kbPgUp)}}, {"\x1b[6~", {Key(kbPgDn)}}, {"\x1b[2~", {Key(kbIns)}}, {"\x1b[3~", {Key(kbDel)}},
-        {"\x1b[1;5D", {Key(kbCtrlLeft, C)}}, {"\x1b[1;5C", {Key(kbCtrlRight, C)}},
-        {"\x1b[1;5A", {Key(kbCtrlUp, C)}}, {"\x1b[1;5B", {Key(kbCtrlDown, C)}},
-        {"\x1b[1;5H", {Key(kbCtrlHome, C)}}, {"\x1b[1;5F", {Key(kbCtrlEnd, C)}},
-        {"\x1b[5;5~", {Key(kbCtrlPgUp, C)}}, {"\x1b[6;5~", {Key(kbCtrlPgDn, C)}},
-        {"\x1b[2;5~", {Key(kbCtrlIns, C)}}, {"\x1b[3;5~", {Key(kbCtrlDel, C)}},
-        {"\x1b[2;2~", {Key(kbShiftIns, S)}}, {"\x1b[3;2~", {Key(kbShiftDel, S)}},
-        {"\x1b[1;2A", {Key(kbUp, S)}}, {"\x1b[1;2D", {Key(kbLeft, S)}}, {"\x1b[1;2F", {Key(kbEnd, S)}},
-        {"\x1b[1;3B", {Key(kbDown, A)}}, {"\x1bO5D", {Key(kbCtrlLeft, C)}},
+        {"\x1b[A", {Key(kbUp)}},
+        {"\x1b[B", {Key(kbDown)}},
+        {"\x1b[C", {Key(kbRight)}},
+        {"\x1b[D", {Key(kbLeft)}},
+        {"\x1bOA", {Key(kbUp)}},
+        {"\x1bOB", {Key(kbDown)}},
+        {"\x1bOC", {Key(kbRight)}},
+        {"\x1bOD", {Key(kbLeft)}},
+        {"\x1b[H", {Key(kbHome)}},
+        {"\x1bOH", {Key(kbHome)}},
+        {"\x1b[1~", {Key(kbHome)}},
+        {"\x1b[7~", {Key(kbHome)}},
+        {"\x1b[F", {Key(kbEnd)}},
+        {"\x1bOF", {Key(kbEnd)}},
+        {"\x1b[4~", {Key(kbEnd)}},
+        {"\x1b[8~", {Key(kbEnd)}},
+        {"\x1b[5~", {Key(kbPgUp)}},
+        {"\x1b[6~", {Key(kbPgDn)}},
+        {"\x1b[2~", {Key(kbIns)}},
+        {"\x1b[3~", {Key(kbDel)}},
+        {"\x1b[1;5D", {Key(kbCtrlLeft, C)}},
+        {"\x1b[1;5C", {Key(kbCtrlRight, C)}},
+        {"\x1b[1;5A", {Key(kbCtrlUp, C)}},
+        {"\x1b[1;5B", {Key(kbCtrlDown, C)}},
+        {"\x1b[1;5H", {Key(kbCtrlHome, C)}},
+        {"\x1b[1;5F", {Key(kbCtrlEnd, C)}},
+        {"\x1b[5;5~", {Key(kbCtrlPgUp, C)}},
+        {"\x1b[6;5~", {Key(kbCtrlPgDn, C)}},
+        {"\x1b[2;5~", {Key(kbCtrlIns, C)}},
+        {"\x1b[3;5~", {Key(kbCtrlDel, C)}},
+        {"\x1b[2;2~", {Key(kbShiftIns, S)}},
+        {"\x1b[3;2~", {Key(kbShiftDel, S)}},
+        {"\x1b[1;2A", {Key(kbUp, S)}},
+        {"\x1b[1;2D", {Key(kbLeft, S)}},
+        {"\x1b[1;2F", {Key(kbEnd, S)}},
+        {"\x1b[1;3B", {Key(kbDown, A)}},
+        {"\x1bO5D", {Key(kbCtrlLeft, C)}},
         // Keypad in application mode.
-        {"\x1bOM", {Key(kbEnter)}}, {"\x1bOk", {Key(kbGrayPlus)}}, {"\x1bOm", {Key(kbGrayMinus)}},
+        {"\x1bOM", {Key(kbEnter)}},
+        {"\x1bOk", {Key(kbGrayPlus)}},
+        {"\x1bOm", {Key(kbGrayMinus)}},
         {"\x1bOq", {Key(Typed("1"))}},
         // Control bytes.
-        {"\r", {Key(kbEnter)}}, {"\n", {Key(kbCtrlEnter, C)}}, {"\t", {Key(kbTab)}},
-        {"\x1b[Z", {Key(kbShiftTab, S)}}, {"\x7f", {Key(kbBack)}}, {"\b", {Key(kbBack)}},
-        {"\x01", {Key(kbCtrlA, C)}}, {"\x03", {Key(kbCtrlC, C)}}, {"\x1a", {Key(kbCtrlZ, C)}},
-        {"\x1c", {Key(0x2B1C, C)}}, {std::string(1, '\0'), {}},
+        {"\r", {Key(kbEnter)}},
+        {"\n", {Key(kbCtrlEnter, C)}},
+        {"\t", {Key(kbTab)}},
+        {"\x1b[Z", {Key(kbShiftTab, S)}},
+        {"\x7f", {Key(kbBack)}},
+        {"\b", {Key(kbBack)}},
+        {"\x01", {Key(kbCtrlA, C)}},
+        {"\x03", {Key(kbCtrlC, C)}},
+        {"\x1a", {Key(kbCtrlZ, C)}},
+        {"\x1c", {Key(0x2B1C, C)}},
+        {std::string(1, '\0'), {}},
         // Esc alone, Esc as the Alt prefix, and the eighth bit as Meta.
-        {"\x1b", {Key(kbEsc)}}, {"\x1b\x1b", {Key(kbEsc), Key(kbEsc)}},
-        {"\x1bx", {Key(kbAltX, A)}}, {"\x1bX", {Key(kbAltX, A)}}, {"\x1b" "1", {Key(kbAlt1, A)}},
-        {"\x1b" "0", {Key(kbAlt0, A)}}, {"\x1b-", {Key(kbAltMinus, A)}}, {"\x1b ", {Key(kbAltSpace, A)}},
-        {"\x1b!", {Key(kbAlt1, A)}}, {"\x1b\x7f", {Key(kbAltBack, A)}}, {"\x1bO", {Key(kbAltO, A)}},
-        {"\x1b\x1b[A", {Key(kbUp, A)}}, {"\x1b\x1bOP", {Key(kbAltF1, A)}},
-        {"\xf8", {Key(kbAltX, A)}}, {"\xe1", {Key(kbAltA, A)}}, {"\xb1", {Key(kbAlt1, A)}},
+        {"\x1b", {Key(kbEsc)}},
+        {"\x1b\x1b", {Key(kbEsc), Key(kbEsc)}},
+        {"\x1bx", {Key(kbAltX, A)}},
+        {"\x1bX", {Key(kbAltX, A)}},
+        {"\x1b"
+         "1",
+         {Key(kbAlt1, A)}},
+        {"\x1b"
+         "0",
+         {Key(kbAlt0, A)}},
+        {"\x1b-", {Key(kbAltMinus, A)}},
+        {"\x1b ", {Key(kbAltSpace, A)}},
+        {"\x1b!", {Key(kbAlt1, A)}},
+        {"\x1b\x7f", {Key(kbAltBack, A)}},
+        {"\x1bO", {Key(kbAltO, A)}},
+        {"\x1b\x1b[A", {Key(kbUp, A)}},
+        {"\x1b\x1bOP", {Key(kbAltF1, A)}},
+        {"\xf8", {Key(kbAltX, A)}},
+        {"\xe1", {Key(kbAltA, A)}},
+        {"\xb1", {Key(kbAlt1, A)}},
         {"\xe1x", {Key(kbAltA, A), Key(Typed("x"))}},
         // Text: code page 850 characters arrive, others are dropped whole.
-        {"a", {Key(Typed("a"))}}, {"Z", {Key(Typed("Z"))}}, {" ", {Key(Typed(" "))}},
-        {"ä€x", {Key(Typed("ä")), Key(Typed("x"))}}, {"é", {Key(Typed("é"))}}, {"ß", {Key(Typed("ß"))}},
-        {"│", {Key(Typed("│"))}}, {"☺", {}}, {"日本", {}},
+        {"a", {Key(Typed("a"))}},
+        {"Z", {Key(Typed("Z"))}},
+        {" ", {Key(Typed(" "))}},
+        {"ä€x", {Key(Typed("ä")), Key(Typed("x"))}},
+        {"é", {Key(Typed("é"))}},
+        {"ß", {Key(Typed("ß"))}},
+        {"│", {Key(Typed("│"))}},
+        {"☺", {}},
+        {"日本", {}},
         // Unknown and damaged sequences leave the keys after them intact.
-        {"\x1b[99~a", {Key(Typed("a"))}}, {"\x1b[1;5\x01", {Key(kbCtrlA, C)}}, {"\x1b[>1;2c", {}},
+        {"\x1b[99~a", {Key(Typed("a"))}},
+        {"\x1b[1;5\x01", {Key(kbCtrlA, C)}},
+        {"\x1b[>1;2c", {}},
         {"\x1b[?62;22c", {}},
         // SGR mouse: press, motion while held, release, motion without buttons.
         {"\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<0;11;5m\x1b[<35;3;3M",
@@ -139,19 +216,34 @@ const std::vector<TCase>& Cases() {
          {Mouse(mbRightButton, 0, 0), Mouse(mbRightButton | mbLeftButton, 0, 0), Mouse(mbLeftButton, 0, 0),
           Mouse(0, 0, 0)}},
         {"\x1b[<1;80;25M", {Mouse(mbMiddleButton, 79, 24)}},
-        {"\x1b[<64;3;3M\x1b[<65;3;3M", {}}, {"\x1b[<0;0;3M", {}},
+        {"\x1b[<64;3;3M\x1b[<65;3;3M", {}},
+        {"\x1b[<0;0;3M", {}},
         // Kitty keys: text, modifiers, event types.
-        {"\x1b[97u", {Key(Typed("a"))}}, {"\x1b[97;;97u", {Key(Typed("a"))}},
-        {"\x1b[97:65;2;65u", {Key(Typed("A"), S)}}, {"\x1b[97;2u", {Key(Typed("A"), S)}},
-        {"\x1b[228;;228u", {Key(Typed("ä"))}}, {"\x1b[8364u", {}},
-        {"\x1b[97;5u", {Key(kbCtrlA, C)}}, {"\x1b[104;5u", {Key(kbCtrlH, C)}},
-        {"\x1b[120;3u", {Key(kbAltX, A)}}, {"\x1b[49:33;4u", {Key(kbAlt1, S | A)}},
-        {"\x1b[97;1:1u", {Key(Typed("a"))}}, {"\x1b[97;1:2u", {Key(Typed("a"))}}, {"\x1b[97;1:3u", {Wake()}},
-        {"\x1b[27u", {Key(kbEsc)}}, {"\x1b[13u", {Key(kbEnter)}}, {"\x1b[13;5u", {Key(kbCtrlEnter, C)}},
-        {"\x1b[9;2u", {Key(kbShiftTab, S)}}, {"\x1b[127u", {Key(kbBack)}}, {"\x1b[57414u", {Key(kbEnter)}},
+        {"\x1b[97u", {Key(Typed("a"))}},
+        {"\x1b[97;;97u", {Key(Typed("a"))}},
+        {"\x1b[97:65;2;65u", {Key(Typed("A"), S)}},
+        {"\x1b[97;2u", {Key(Typed("A"), S)}},
+        {"\x1b[228;;228u", {Key(Typed("ä"))}},
+        {"\x1b[8364u", {}},
+        {"\x1b[97;5u", {Key(kbCtrlA, C)}},
+        {"\x1b[104;5u", {Key(kbCtrlH, C)}},
+        {"\x1b[120;3u", {Key(kbAltX, A)}},
+        {"\x1b[49:33;4u", {Key(kbAlt1, S | A)}},
+        {"\x1b[97;1:1u", {Key(Typed("a"))}},
+        {"\x1b[97;1:2u", {Key(Typed("a"))}},
+        {"\x1b[97;1:3u", {Wake()}},
+        {"\x1b[27u", {Key(kbEsc)}},
+        {"\x1b[13u", {Key(kbEnter)}},
+        {"\x1b[13;5u", {Key(kbCtrlEnter, C)}},
+        {"\x1b[9;2u", {Key(kbShiftTab, S)}},
+        {"\x1b[127u", {Key(kbBack)}},
+        {"\x1b[57414u", {Key(kbEnter)}},
         {"\x1b[57358u", {}},
-        {"\x1b[1;1:3A", {Wake()}}, {"\x1b[1;5:1C", {Key(kbCtrlRight, C)}}, {"\x1b[15;5:2~", {Key(kbCtrlF5, C)}},
-        {"\x1b[15;1:3~", {Wake()}}, {"\x1b[1;3:1P", {Key(kbAltF1, A)}},
+        {"\x1b[1;1:3A", {Wake()}},
+        {"\x1b[1;5:1C", {Key(kbCtrlRight, C)}},
+        {"\x1b[15;5:2~", {Key(kbCtrlF5, C)}},
+        {"\x1b[15;1:3~", {Wake()}},
+        {"\x1b[1;3:1P", {Key(kbAltF1, A)}},
         {"\x1b[57443;3u", {Wake()}, TConsole::Xterm, true},
         {"\x1b[57443;3u\x1b[57443;1:3u", {Wake(), Wake()}, TConsole::Xterm, false},
         {"\x1b[57449;3u\x1b[57443;3u\x1b[57443;1:3u", {Wake(), Wake(), Wake()}, TConsole::Xterm, true},
@@ -165,9 +257,13 @@ std::string Printable(const std::string& bytes) {
     std::string out;
     for (unsigned char b : bytes) {
         char hex[8];
-        if (b == 0x1B) out += "\\e";
-        else if (b < 0x20 || b >= 0x7F) { std::snprintf(hex, sizeof hex, "\\x%02x", b); out += hex; }
-        else out += static_cast<char>(b);
+        if (b == 0x1B)
+            out += "\\e";
+        else if (b < 0x20 || b >= 0x7F) {
+            std::snprintf(hex, sizeof hex, "\\x%02x", b);
+            out += hex;
+        } else
+            out += static_cast<char>(b);
     }
     return out;
 }
@@ -268,9 +364,9 @@ TEST(KeyDecoder, EndlessSequenceIsDropped) {
 
 TEST(KeyDecoder, RegisteredSequencesWinOverBuiltInForms) {
     TKeyDecoder d;
-    d.AddSequence("\x1b[23~", kbShiftF1, kbShift);   // rxvt's Shift-F1
-    d.AddSequence("\x1b\t", kbShiftTab, kbShift);    // the Linux console's back-tab
-    d.AddSequence("x", kbF1, 0);                     // text is never a key sequence
+    d.AddSequence("\x1b[23~", kbShiftF1, kbShift);  // rxvt's Shift-F1
+    d.AddSequence("\x1b\t", kbShiftTab, kbShift);   // the Linux console's back-tab
+    d.AddSequence("x", kbF1, 0);                    // text is never a key sequence
     d.AddSequence("", kbF2, 0);
     d.Feed("\x1b[23~\x1b\tx\x1b[24~", 0);
     EXPECT_EQ(Drain(d), (std::vector<TItem>{Key(kbShiftF1, S), Key(kbShiftTab, S), Key(Typed("x")), Key(kbF12)}));

@@ -43,7 +43,9 @@ struct TPty {
         return out;
     }
 
-    void Type(const std::string& bytes) const { ASSERT_EQ(write(Master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void Type(const std::string& bytes) const {
+        ASSERT_EQ(write(Master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
 
     termios Modes() const {
         termios t{};

@@ -159,8 +159,8 @@ std::string WithoutEscapes(const std::string& bytes) {
 }
 
 TEST(TerminalWriter, FrameOfEveryByteSendsNoControlCharacters) {
-    for (auto mode : {TColorMode::None, TColorMode::Ansi8, TColorMode::Ansi16, TColorMode::Palette256,
-                      TColorMode::TrueColor}) {
+    for (auto mode :
+         {TColorMode::None, TColorMode::Ansi8, TColorMode::Ansi16, TColorMode::Palette256, TColorMode::TrueColor}) {
         TScreenBuffer s(16, 16);
         for (int b = 0; b < 256; ++b) s.At(b % 16, b / 16) = {static_cast<uint8_t>(b), static_cast<uint8_t>(b)};
         TTerminalWriter w(XtermCaps(mode));

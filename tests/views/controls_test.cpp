@@ -57,8 +57,11 @@ TEST(InputLine, EditingKeys) {
         {"home and end", "abc", {{kbHome}, {Ch('1')}, {kbEnd}, {Ch('2')}}, "1abc2", 5},
         {"backspace and delete", "abcd", {{kbHome}, {kbRight}, {kbDel}, {kbBack}}, "cd", 0},
         {"insert toggles overwrite", "abcd", {{kbHome}, {kbIns}, {Ch('X')}, {Ch('Y')}}, "XYcd", 2},
-        {"shift extends a selection that typing replaces", "abcd",
-         {{kbHome}, {kbRight, kbLeftShift}, {kbRight, kbLeftShift}, {Ch('Z')}}, "Zcd", 1},
+        {"shift extends a selection that typing replaces",
+         "abcd",
+         {{kbHome}, {kbRight, kbLeftShift}, {kbRight, kbLeftShift}, {Ch('Z')}},
+         "Zcd",
+         1},
         {"ctrl-y empties the line", "abcd", {{kbCtrlY}}, "", 0},
         {"the maximum length holds", "", {{Ch('1')}, {Ch('2')}, {Ch('3')}, {Ch('4')}}, "123", 3},
         {"code page 850 letters are text", "", {{0x0084}, {0x0099}}, "\x84\x99", 2},
@@ -91,8 +94,8 @@ TEST(ScrollBar, KeysAndParametersStayWithinTheRange) {
         uint16_t key;
         int value;
     };
-    const Case cases[] = {{kbDown, 6}, {kbPgDn, 14}, {kbPgDn, 20}, {kbDown, 20}, {kbUp, 19},
-                          {kbCtrlPgUp, 0}, {kbUp, 0}, {kbCtrlPgDn, 20}};
+    const Case cases[] = {{kbDown, 6}, {kbPgDn, 14},    {kbPgDn, 20}, {kbDown, 20},
+                          {kbUp, 19},  {kbCtrlPgUp, 0}, {kbUp, 0},    {kbCtrlPgDn, 20}};
     for (const auto& c : cases) {
         TEvent e = MakeKeyEvent(c.key);
         v->HandleEvent(e);

@@ -17,12 +17,9 @@ TEST(MessageBoxes, EnterPressesTheFocusedButtonAndEscCancels) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {mfInformation | mfOKButton, {kbEnter}, cmOK},
-        {mfError | mfOKButton, {kbEsc}, cmCancel},
-        {mfWarning | mfYesNoCancel, {kbEnter}, cmYes},
-        {mfWarning | mfYesNoCancel, {kbTab, kbEnter}, cmNo},
-        {mfWarning | mfYesNoCancel, {kbAltN}, cmNo},
-        {mfWarning | mfYesNoCancel, {kbTab, kbTab, kbEnter}, cmCancel},
+        {mfInformation | mfOKButton, {kbEnter}, cmOK}, {mfError | mfOKButton, {kbEsc}, cmCancel},
+        {mfWarning | mfYesNoCancel, {kbEnter}, cmYes}, {mfWarning | mfYesNoCancel, {kbTab, kbEnter}, cmNo},
+        {mfWarning | mfYesNoCancel, {kbAltN}, cmNo},   {mfWarning | mfYesNoCancel, {kbTab, kbTab, kbEnter}, cmCancel},
     };
     for (const auto& c : cases) {
         for (uint16_t k : c.keys) h.Device.PushKey(k);

@@ -23,7 +23,11 @@ TEST(StaticTextLayout, BreaksCentresAndWraps) {
     const Case cases[] = {
         {"breaks", "ab\rcd", 10, {"ab", "cd", ""}},
         {"leading breaks leave empty rows", "\r\rx", 10, {"", "", "x"}},
-        {"centring lasts until the break", "\x03" "ab\rcd", 10, {"    ab", "cd", ""}},
+        {"centring lasts until the break",
+         "\x03"
+         "ab\rcd",
+         10,
+         {"    ab", "cd", ""}},
         {"wraps at the last blank", "one two three", 9, {"one two", "three", ""}},
         {"a line of exactly the width stays whole", "12345 7890", 10, {"12345 7890", "", ""}},
         {"a word longer than the width is cut", "abcdefghijkl", 5, {"abcde", "fghij", "kl"}},

@@ -18,8 +18,8 @@ public:
 
     uint16_t IdleSeconds;
     bool Active = false;
-    int32_t LastActivity;  // time of day in ms of the last event
-    int32_t LastFrame;     // time of day in ms of the last step Update made
+    int32_t LastActivity;      // time of day in ms of the last event
+    int32_t LastFrame;         // time of day in ms of the last step Update made
     std::vector<TCell> Image;  // the screen image, only while shown
     static constexpr int kStarCount = 50;
     std::array<int, kStarCount> Stars{};  // cell number (from 1) of each star; 0 for a free slot

@@ -17,13 +17,43 @@ private:
 };
 
 // The interiors of the ten reference tables.
-class TCwAlphabetView : public TReferenceView { public: explicit TCwAlphabetView(const TRect& bounds); };
-class TQCodesView : public TReferenceView { public: explicit TQCodesView(const TRect& bounds); };
-class TBandplanView : public TReferenceView { public: explicit TBandplanView(const TRect& bounds); };
-class TSunspotChartView : public TReferenceView { public: explicit TSunspotChartView(const TRect& bounds); };
-class TDxScheduleView : public TReferenceView { public: explicit TDxScheduleView(const TRect& bounds); };
-class TSpellingAlphabetView : public TReferenceView { public: explicit TSpellingAlphabetView(const TRect& bounds); };
-class TQsoAbbreviationsView : public TReferenceView { public: explicit TQsoAbbreviationsView(const TRect& bounds); };
-class TCountryPrefixesView : public TReferenceView { public: explicit TCountryPrefixesView(const TRect& bounds); };
-class TSinpoView : public TReferenceView { public: explicit TSinpoView(const TRect& bounds); };
-class TRstView : public TReferenceView { public: explicit TRstView(const TRect& bounds); };
+class TCwAlphabetView : public TReferenceView {
+public:
+    explicit TCwAlphabetView(const TRect& bounds);
+};
+class TQCodesView : public TReferenceView {
+public:
+    explicit TQCodesView(const TRect& bounds);
+};
+class TBandplanView : public TReferenceView {
+public:
+    explicit TBandplanView(const TRect& bounds);
+};
+class TSunspotChartView : public TReferenceView {
+public:
+    explicit TSunspotChartView(const TRect& bounds);
+};
+class TDxScheduleView : public TReferenceView {
+public:
+    explicit TDxScheduleView(const TRect& bounds);
+};
+class TSpellingAlphabetView : public TReferenceView {
+public:
+    explicit TSpellingAlphabetView(const TRect& bounds);
+};
+class TQsoAbbreviationsView : public TReferenceView {
+public:
+    explicit TQsoAbbreviationsView(const TRect& bounds);
+};
+class TCountryPrefixesView : public TReferenceView {
+public:
+    explicit TCountryPrefixesView(const TRect& bounds);
+};
+class TSinpoView : public TReferenceView {
+public:
+    explicit TSinpoView(const TRect& bounds);
+};
+class TRstView : public TReferenceView {
+public:
+    explicit TRstView(const TRect& bounds);
+};

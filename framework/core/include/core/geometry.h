@@ -9,8 +9,16 @@ struct TPoint {
     int Y = 0;
 
     friend bool operator==(const TPoint&, const TPoint&) = default;
-    TPoint& operator+=(const TPoint& o) { X += o.X; Y += o.Y; return *this; }
-    TPoint& operator-=(const TPoint& o) { X -= o.X; Y -= o.Y; return *this; }
+    TPoint& operator+=(const TPoint& o) {
+        X += o.X;
+        Y += o.Y;
+        return *this;
+    }
+    TPoint& operator-=(const TPoint& o) {
+        X -= o.X;
+        Y -= o.Y;
+        return *this;
+    }
     friend TPoint operator+(TPoint a, const TPoint& b) { return a += b; }
     friend TPoint operator-(TPoint a, const TPoint& b) { return a -= b; }
 };
@@ -26,19 +34,35 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 
     // Shifts the rectangle by (dx, dy).
-    TRect& Move(int dx, int dy) { A.X += dx; A.Y += dy; B.X += dx; B.Y += dy; return *this; }
+    TRect& Move(int dx, int dy) {
+        A.X += dx;
+        A.Y += dy;
+        B.X += dx;
+        B.Y += dy;
+        return *this;
+    }
     // Widens the rectangle by dx on the left and right and dy at top and bottom.
-    TRect& Grow(int dx, int dy) { A.X -= dx; A.Y -= dy; B.X += dx; B.Y += dy; return *this; }
+    TRect& Grow(int dx, int dy) {
+        A.X -= dx;
+        A.Y -= dy;
+        B.X += dx;
+        B.Y += dy;
+        return *this;
+    }
     // Keeps only the part that lies inside r.
     TRect& Intersect(const TRect& r) {
-        A.X = std::max(A.X, r.A.X); A.Y = std::max(A.Y, r.A.Y);
-        B.X = std::min(B.X, r.B.X); B.Y = std::min(B.Y, r.B.Y);
+        A.X = std::max(A.X, r.A.X);
+        A.Y = std::max(A.Y, r.A.Y);
+        B.X = std::min(B.X, r.B.X);
+        B.Y = std::min(B.Y, r.B.Y);
         return *this;
     }
     // Becomes the smallest rectangle that holds both.
     TRect& Union(const TRect& r) {
-        A.X = std::min(A.X, r.A.X); A.Y = std::min(A.Y, r.A.Y);
-        B.X = std::max(B.X, r.B.X); B.Y = std::max(B.Y, r.B.Y);
+        A.X = std::min(A.X, r.A.X);
+        A.Y = std::min(A.Y, r.A.Y);
+        B.X = std::max(B.X, r.B.X);
+        B.Y = std::max(B.Y, r.B.Y);
         return *this;
     }
     bool Contains(const TPoint& p) const { return p.X >= A.X && p.X < B.X && p.Y >= A.Y && p.Y < B.Y; }

@@ -8,9 +8,9 @@
 
 // What the screen can show, from which the application picks its palette.
 enum class TDisplayKind {
-    Color,        // colours available
-    BlackWhite,   // colours available but not wanted (NO_COLOR)
-    Monochrome,   // no colours at all
+    Color,       // colours available
+    BlackWhite,  // colours available but not wanted (NO_COLOR)
+    Monochrome,  // no colours at all
 };
 
 struct TCursorState {

@@ -9,7 +9,7 @@ enum class TColorMode : uint8_t {
     Ansi8,       // eight colours; bold makes a bright foreground
     Ansi16,      // sixteen ANSI colours
     Palette256,  // the nearest entries of the fixed 256-color palette
-    TrueColor,  // the VGA colours exactly
+    TrueColor,   // the VGA colours exactly
 };
 
 // The SGR sequence that sets a PC attribute (background in the high

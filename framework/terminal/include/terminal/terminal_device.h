@@ -7,8 +7,8 @@
 
 #include <termios.h>
 
-#include "terminal/key_decoder.h"
 #include "core/screen_device.h"
+#include "terminal/key_decoder.h"
 #include "terminal/terminal_writer.h"
 
 // What Open takes from the environment; given explicitly for tests.

@@ -36,8 +36,8 @@ private:
     TTerminalCaps caps_;
     TScreenBuffer shown_;
     bool valid_ = false;
-    int attr_ = -1;            // the attribute in effect, -1 unknown
-    TPoint at_;                // where the terminal's cursor is
+    int attr_ = -1;  // the attribute in effect, -1 unknown
+    TPoint at_;      // where the terminal's cursor is
     bool atKnown_ = false;
     bool cursorShown_ = true;  // until Enter hides it
     TShape shape_ = TShape::Unknown;

@@ -15,8 +15,8 @@ struct TTerminfoKey {
 
 // What the program takes from a terminal's terminfo description.
 struct TTerminfo {
-    TTerminalCaps Caps;   // everything but the colour mode
-    int Colors = -1;     // colors#, -1 when the terminal names none
+    TTerminalCaps Caps;        // everything but the colour mode
+    int Colors = -1;           // colors#, -1 when the terminal names none
     bool DirectColor = false;  // the RGB flag of direct-colour descriptions
     int Columns = 0;
     int Lines = 0;

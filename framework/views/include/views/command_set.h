@@ -18,8 +18,14 @@ public:
     void EnableAll() { bits_.set(); }
     bool Empty() const { return bits_.none(); }
 
-    TCommandSet& operator+=(const TCommandSet& o) { bits_ |= o.bits_; return *this; }
-    TCommandSet& operator-=(const TCommandSet& o) { bits_ &= ~o.bits_; return *this; }
+    TCommandSet& operator+=(const TCommandSet& o) {
+        bits_ |= o.bits_;
+        return *this;
+    }
+    TCommandSet& operator-=(const TCommandSet& o) {
+        bits_ &= ~o.bits_;
+        return *this;
+    }
     friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
 private:

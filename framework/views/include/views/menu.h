@@ -42,8 +42,8 @@ struct TMenu {
 };
 
 // Builds a command item in front of next.
-TMenuItem* NewItem(std::string_view name, std::string_view param, uint16_t keyCode, uint16_t command,
-                   uint16_t helpCtx, TMenuItem* next);
+TMenuItem* NewItem(std::string_view name, std::string_view param, uint16_t keyCode, uint16_t command, uint16_t helpCtx,
+                   TMenuItem* next);
 // Builds a submenu item in front of next.
 TMenuItem* NewSubMenu(std::string_view name, uint16_t helpCtx, TMenu* subMenu, TMenuItem* next);
 // Builds a separator line in front of next.

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/standard_commands.h"
 #include "core/draw_buffer.h"
 #include "core/events.h"
 #include "core/geometry.h"
+#include "core/standard_commands.h"
 #include "views/command_set.h"
 #include "views/view_flags.h"
 

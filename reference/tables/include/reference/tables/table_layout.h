@@ -69,8 +69,7 @@ std::string LayoutCell(const TColumn& column, std::string_view text);
 
 // A grid line of text cells: frame.Left, the cells in their columns joined by
 // frame.Between, frame.Right. Missing cells are blank.
-std::string GridRow(std::span<const TColumn> columns, std::span<const std::string_view> cells,
-                    const TGridFrame& frame);
+std::string GridRow(std::span<const TColumn> columns, std::span<const std::string_view> cells, const TGridFrame& frame);
 
 // A rule: frame.Left, each width in "─" joined by frame.Between, frame.Right.
 std::string GridRule(std::span<const int> widths, const TGridFrame& frame);
@@ -82,14 +81,12 @@ std::string_view BoxJunction(bool up, bool down, bool left, bool right);
 // and after the columns. Each cell holds text or a rule; the character on a
 // vertical line joins the rules beside it (├ ┼ ┤ inside, ┌ ┬ ┐ on top,
 // └ ┴ ┘ at the bottom) and stays │ between text cells.
-std::string BoxedGridLine(std::span<const TColumn> columns, std::span<const TBoxCell> cells,
-                          TBoxEdge edge);
+std::string BoxedGridLine(std::span<const TColumn> columns, std::span<const TBoxCell> cells, TBoxEdge edge);
 
 // A rule of length characters between two grids whose vertical lines stand
 // at the given positions: ┴ where only a line above meets it, ┬ where only
 // a line below does, ┼ where both do.
-std::string JoiningRule(int length, std::span<const int> upperVerticals,
-                        std::span<const int> lowerVerticals);
+std::string JoiningRule(int length, std::span<const int> upperVerticals, std::span<const int> lowerVerticals);
 
 // The positions of the vertical lines after each of the columns of the given
 // widths, when a line starts with the first column at position 0 and one
