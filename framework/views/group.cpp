@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "views/paint_requests.h"
-#include "views/program.h"
+#include "views/view_host.h"
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     Options |= ofSelectable | ofBuffered;
@@ -56,7 +55,7 @@ void TGroup::InsertBefore(TView* p, TView* target) {
     InsertView(p, target);
     if (saveState & sfVisible) p->Show();
     if (State & sfActive) p->SetState(sfActive, true);
-    RequestPaint();
+    TViewHost::Current().RequestPaint();
 }
 
 void TGroup::Delete(TView* p) {
@@ -67,7 +66,7 @@ void TGroup::Delete(TView* p) {
     if (Current == p) Current = nullptr;
     p->Owner = nullptr;
     if (saveState & sfVisible) p->State |= sfVisible;
-    RequestPaint();
+    TViewHost::Current().RequestPaint();
 }
 
 TView* TGroup::FirstThat(const std::function<bool(TView*)>& pred) const {
@@ -136,7 +135,7 @@ void TGroup::Unlock() {
     if (lockCount_ > 0 && --lockCount_ == 0) DrawView();
 }
 
-void TGroup::Redraw() { RequestPaint(); }
+void TGroup::Redraw() { TViewHost::Current().RequestPaint(); }
 
 void TGroup::Draw() {
     TPaintContext ctx;
@@ -227,9 +226,11 @@ uint16_t TGroup::ExecView(TView* p) {
     p->SetState(sfModal, true);
     SetCurrent(p, TSelectMode::Enter);
     if (!saveOwner) Insert(p);
-    ++ExecutionDepth();
-    uint16_t result = p->Execute();
-    --ExecutionDepth();
+    uint16_t result = 0;
+    {
+        TViewHost::TModalScope modal;
+        result = p->Execute();
+    }
     if (!saveOwner) Delete(p);
     SetCurrent(saveCurrent, TSelectMode::Leave);
     p->SetState(sfModal, false);

@@ -6,7 +6,6 @@
 #include "views/desktop.h"
 #include "views/menu_bar.h"
 #include "views/message_box.h"
-#include "views/paint_requests.h"
 #include "views/standard_palettes.h"
 #include "views/status_line.h"
 
@@ -16,17 +15,7 @@ TMenuBar* MenuBar = nullptr;
 TStatusLine* StatusLine = nullptr;
 int AppPalette = apColor;
 
-int& ExecutionDepth() {
-    static int depth = 0;
-    return depth;
-}
-
 namespace {
-
-struct TDepthGuard {
-    TDepthGuard() { ++ExecutionDepth(); }
-    ~TDepthGuard() { --ExecutionDepth(); }
-};
 
 int SelectorFor(TDisplayKind kind) {
     switch (kind) {
@@ -39,25 +28,9 @@ int SelectorFor(TDisplayKind kind) {
 
 }  // namespace
 
-void RequestPaint() {
-    if (Application) Application->RequestPaint();
-}
-
-void QueueDestroy(TView* view) {
-    if (Application)
-        Application->QueueDestroy(view);
-    else
-        delete view;
-}
-
-void DestroyView(TView* view) {
-    if (!view) return;
-    if (view->Owner) view->Owner->Delete(view);
-    QueueDestroy(view);
-}
-
 TProgram::TProgram(TScreenDevice& device) : TGroup(TRect(0, 0, device.Size().X, device.Size().Y)), device_(device) {
     Application = this;
+    TakeOver();
     TheTopView = nullptr;
     SetCommands(InitialCommands());
     CommandSetChanged = false;
@@ -121,14 +94,6 @@ std::string_view TProgram::GetPalette() const {
 }
 
 void TProgram::PutEvent(TEvent& event) { pending_ = event; }
-
-void TProgram::BuryTheDead() {
-    while (!graveyard_.empty()) {
-        std::vector<TView*> dead;
-        dead.swap(graveyard_);
-        for (TView* v : dead) delete v;
-    }
-}
 
 int TProgram::IdleTimeout() { return 200; }
 
@@ -217,7 +182,7 @@ void TProgram::HandleEvent(TEvent& event) {
 }
 
 void TProgram::Run() {
-    TDepthGuard depth;
+    TModalScope modal;
     Execute();
 }
 

@@ -6,7 +6,7 @@
 #include "core/keys.h"
 #include "core/screen_buffer.h"
 #include "views/group.h"
-#include "views/paint_requests.h"
+#include "views/view_host.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void TView::Draw() {
 }
 
 void TView::DrawView() {
-    if (State & sfVisible) RequestPaint();
+    if (State & sfVisible) TViewHost::Current().RequestPaint();
 }
 
 void TView::WriteBuf(int x, int y, int w, int h, const TCell* buf) {
@@ -229,7 +229,7 @@ void TView::SetState(uint16_t aState, bool enable) {
         case sfVisible:
             if (Owner->State & sfExposed) SetState(sfExposed, enable);
             if (Options & ofSelectable) Owner->ResetCurrent();
-            RequestPaint();
+            TViewHost::Current().RequestPaint();
             break;
         case sfFocused: Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this); break;
         default: break;
@@ -284,7 +284,7 @@ void TView::PutInFrontOf(TView* target) {
     Owner->RemoveView(this);
     Owner->InsertView(this, target);
     if ((Options & ofSelectable) && (State & sfVisible)) Owner->ResetCurrent();
-    RequestPaint();
+    TViewHost::Current().RequestPaint();
 }
 
 TView* TView::NextView() const {
@@ -517,4 +517,10 @@ TView* Message(TView* receiver, uint16_t what, uint16_t command, void* infoPtr) 
     receiver->HandleEvent(e);
     if (e.What == evNothing) return static_cast<TView*>(e.Message.InfoPtr);
     return nullptr;
+}
+
+void DestroyView(TView* view) {
+    if (!view) return;
+    if (view->Owner) view->Owner->Delete(view);
+    TViewHost::Current().QueueDestroy(view);
 }

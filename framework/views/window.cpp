@@ -2,7 +2,6 @@
 
 #include "core/keys.h"
 #include "views/frame.h"
-#include "views/paint_requests.h"
 #include "views/scroll_bar.h"
 
 TWindow::TWindow(const TRect& bounds, std::string_view title, int16_t number)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "core/screen_buffer.h"
 #include "core/screen_device.h"
 #include "views/group.h"
 #include "views/mouse_cooker.h"
+#include "views/view_host.h"
 
 class TDesktop;
 class TMenuBar;
@@ -24,7 +23,7 @@ extern int AppPalette;
 // The root of the view tree: owns the screen, runs the event loop and
 // supplies the application palette. Its subviews are the desktop, the status
 // line and the menu bar.
-class TProgram : public TGroup {
+class TProgram : public TGroup, public TViewHost {
 public:
     explicit TProgram(TScreenDevice& device);
     ~TProgram() override;
@@ -59,7 +58,7 @@ public:
 
     // Paints the screen now if anything asked for it.
     void Paint();
-    void RequestPaint() { needsPaint_ = true; }
+    void RequestPaint() override { needsPaint_ = true; }
     // Sends the whole screen to the device again.
     void RedrawScreen();
     // Hands the terminal to another program and takes it back.
@@ -69,14 +68,12 @@ public:
     TScreenDevice& Device() { return device_; }
     const TScreenBuffer& Screen() const { return screen_; }
     TCursorState CursorState() const;
-    void QueueDestroy(TView* view) { graveyard_.push_back(view); }
 
 private:
     // What a look for input found.
     enum class TFetch { Event, Nothing, Woken };
     TFetch FetchInput(TEvent& event, int timeoutMs);
     void ApplyScreenSize();
-    void BuryTheDead();
 
     TScreenDevice& device_;
     TScreenBuffer screen_;
@@ -84,7 +81,6 @@ private:
     TMouseCooker mouse_;
     bool needsPaint_ = true;
     bool idledSinceInput_ = false;
-    std::vector<TView*> graveyard_;
 };
 
 // The application: the program with the framework's standard behaviour.
@@ -92,7 +88,3 @@ class TApplication : public TProgram {
 public:
     using TProgram::TProgram;
 };
-
-// How many modal loops are running; views are destroyed only between the
-// events of the outermost one.
-int& ExecutionDepth();
