@@ -144,7 +144,13 @@ std::unique_ptr<TStreamable> TStream::Get() {
         Error(stGetError, static_cast<int16_t>(type));
         return nullptr;
     }
+    if (getDepth_ >= MaxGetDepth) {
+        Error(stGetError, static_cast<int16_t>(type));
+        return nullptr;
+    }
+    ++getDepth_;
     std::unique_ptr<TStreamable> obj(rec->Load(*this));
+    --getDepth_;
     // A half-read object is no object: whatever the loader built from a
     // damaged stream is dropped.
     if (Status != stOk) return nullptr;

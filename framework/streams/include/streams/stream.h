@@ -88,7 +88,10 @@ public:
     // Reads an object: its type word, then the registered Load. Type 0 gives
     // nullptr with Status unchanged; an unknown type, a failed load or a
     // damaged object sets stGetError (or the read error) and gives nullptr.
+    // Objects nest (a group holds its views, a collection its items) at most
+    // MaxGetDepth deep; a deeper one is a damaged file, not a stack to use up.
     std::unique_ptr<TStreamable> Get();
+    static constexpr int MaxGetDepth = 64;
     // Get for an object that must be a T; any other class sets stGetError.
     template <class T>
     std::unique_ptr<T> GetAs();
@@ -115,6 +118,9 @@ protected:
     virtual bool DoTruncate() = 0;
     // Writes out buffered data; false on failure.
     virtual bool DoFlush() { return true; }
+
+private:
+    int getDepth_ = 0;  // Get calls under way on this stream
 };
 
 template <class T>
