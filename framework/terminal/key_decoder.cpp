@@ -49,8 +49,10 @@ public:
     TDecodeRun(const std::vector<TKeyDecoder::TSequence>& sequences, TKeyDecoderState& state, bool flush)
         : sequences_(sequences), state_(state), flush_(flush) {}
 
-    // Reads the form at the start of bytes (never empty).
-    TStep One(std::string_view bytes) {
+    // Reads the form at the start of bytes (never empty). An Esc prefix for
+    // Alt is taken once only: Esc before Esc Esc is a lone Esc, so no form
+    // looks further ahead than one sequence.
+    TStep One(std::string_view bytes, bool escPrefix = true) {
         bool partial = false;
         const TKeyDecoder::TSequence* best = nullptr;
         for (const auto& s : sequences_) {
@@ -65,13 +67,13 @@ public:
             auto item = KeyItem(best->KeyCode, best->Shift);
             return item ? Produced(best->Bytes.size(), *item) : Dropped(best->Bytes.size());
         }
-        return BuiltIn(bytes);
+        return BuiltIn(bytes, escPrefix);
     }
 
 private:
-    TStep BuiltIn(std::string_view bytes) {
+    TStep BuiltIn(std::string_view bytes, bool escPrefix) {
         auto b = static_cast<uint8_t>(bytes[0]);
-        if (b == 0x1B) return Escape(bytes);
+        if (b == 0x1B) return Escape(bytes, escPrefix);
         if (b < 0x80) {
             auto press = ByteKey(b);
             return press ? Pressed(1, *press) : Dropped(1);
@@ -84,19 +86,19 @@ private:
         return AltOfByte(1, static_cast<uint8_t>(b & 0x7F));
     }
 
-    TStep Escape(std::string_view bytes) {
+    TStep Escape(std::string_view bytes, bool escPrefix) {
         if (bytes.size() == 1) return flush_ ? Pressed(1, Named(TKeyName::Esc)) : Incomplete();
         auto b1 = static_cast<uint8_t>(bytes[1]);
         if (b1 == '[') return Csi(bytes);
         if (b1 == 'O') return Ss3(bytes, flush_);
-        if (b1 == 0x1B) return EscapedSequence(bytes);
+        if (b1 == 0x1B) return escPrefix ? EscapedSequence(bytes) : Pressed(1, Named(TKeyName::Esc));
         if (b1 >= 0x80) return Pressed(1, Named(TKeyName::Esc));
         return AltOfByte(2, b1);
     }
 
     // Esc before a whole key sequence: Alt and that key.
     TStep EscapedSequence(std::string_view bytes) {
-        TStep inner = One(bytes.substr(1));
+        TStep inner = One(bytes.substr(1), false);
         if (inner.Result == TStep::Kind::Incomplete) return Incomplete();
         if (inner.Length < 2) return Pressed(1, Named(TKeyName::Esc));
         inner.Length += 1;
@@ -144,9 +146,18 @@ void TKeyDecoder::AddSequence(std::string bytes, uint16_t keyCode, uint8_t shift
 
 void TKeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
     Expire(nowMs);
-    pending_.append(bytes);
     lastFeedMs_ = nowMs;
-    Decode(false);
+    // Taken a piece at a time, so that only the incomplete end of the last
+    // piece is ever copied and held.
+    constexpr size_t kPiece = 4096;
+    while (!bytes.empty()) {
+        size_t n = std::min(bytes.size(), kPiece);
+        pending_.append(bytes.substr(0, n));
+        bytes.remove_prefix(n);
+        Decode(false);
+        // Nothing waits longer than a sequence can be: what does is garbage.
+        if (pending_.size() > kMaxPending) Decode(true);
+    }
 }
 
 bool TKeyDecoder::Next(TRawInput& item) {

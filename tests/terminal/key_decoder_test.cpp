@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -381,5 +383,53 @@ TEST(KeyDecoder, RegisteredSequenceWaitsForItsRest) {
     d.Feed("A", 20);
     EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbF1)});
 }
+
+// A megabyte of one byte value, or of random bytes, whole or in pieces of
+// every size up to a read's worth: decoding finishes and holds back no more
+// than one sequence's worth of bytes.
+class KeyDecoderFlood : public ::testing::TestWithParam<int> {};
+
+std::string Flood(int kind) {
+    constexpr size_t kMegabyte = 1 << 20;
+    if (kind == 0) return std::string(kMegabyte, '\x1b');
+    if (kind == 1) {
+        std::string s;
+        while (s.size() < kMegabyte) s += "\x1b[";
+        return s;
+    }
+    std::mt19937 random(11);
+    std::string s(kMegabyte, '\0');
+    for (auto& b : s) b = static_cast<char>(random() & 0xFF);
+    return s;
+}
+
+void FeedAndCheck(const std::string& bytes, bool inPieces) {
+    TKeyDecoder d;
+    std::mt19937 random(7);
+    size_t items = 0;
+    TRawInput in;
+    for (size_t pos = 0; pos < bytes.size();) {
+        size_t n = inPieces ? 1 + random() % 4096 : bytes.size();
+        n = std::min(n, bytes.size() - pos);
+        d.Feed(std::string_view(bytes).substr(pos, n), 0);
+        pos += n;
+        ASSERT_LE(d.PendingBytes(), TKeyDecoder::kMaxPending);
+        while (d.Next(in)) ++items;
+    }
+    d.Expire(1000);
+    while (d.Next(in)) ++items;
+    EXPECT_EQ(d.PendingBytes(), 0U);
+    EXPECT_FALSE(d.Deadline().has_value());
+    EXPECT_LE(items, bytes.size());
+    if (bytes[0] == '\x1b' && bytes[1] == '\x1b') {
+        EXPECT_EQ(items, bytes.size());
+    }
+}
+
+TEST_P(KeyDecoderFlood, WholeStreamFinishesBounded) { FeedAndCheck(Flood(GetParam()), false); }
+
+TEST_P(KeyDecoderFlood, StreamInPiecesFinishesBounded) { FeedAndCheck(Flood(GetParam()), true); }
+
+INSTANTIATE_TEST_SUITE_P(EscEscBracketRandom, KeyDecoderFlood, ::testing::Values(0, 1, 2));
 
 }  // namespace

@@ -27,6 +27,9 @@ class TKeyDecoder {
 public:
     // How long a lone Esc (or a sequence cut short) waits for the rest.
     static constexpr int64_t kEscDelayMs = 30;
+    // The most bytes the decoder holds back between two calls: the longest
+    // sequence that can still be incomplete. Whatever is fed, no more waits.
+    static constexpr size_t kMaxPending = 256;
 
     // Registers the bytes a key sends on this terminal; they win over the
     // built-in forms. Empty sequences and plain text characters are ignored.
@@ -57,6 +60,9 @@ public:
 
     // Whether the terminal answered the kitty keyboard query.
     bool KittyReplySeen() const { return state_.KittyReplySeen; }
+
+    // How many bytes wait for the rest of their sequence.
+    size_t PendingBytes() const { return pending_.size(); }
 
     // A key sequence registered with AddSequence.
     struct TSequence {
