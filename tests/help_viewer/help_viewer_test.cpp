@@ -195,7 +195,7 @@ TEST_F(HelpViewerTest, ANarrowerWindowWrapsAgain) {
     Open(hcIndex);
     window->Locate(TRect(0, 1, 40, 23));
     h.Pump();
-    ASSERT_EQ(Viewer().Size, TPoint(36, 20));
+    ASSERT_EQ(Viewer().Size, (TPoint{36, 20}));
     const std::vector<std::string> lines = {
         "Korvantis keeps a logbook, a list of", "stations and a list of QSL cards.",
         "See Logbook for the keys of the",      "record files and Far topic for a",
@@ -244,24 +244,24 @@ TEST_F(HelpViewerTest, TabScrollsAFarReferenceIntoViewAndBack) {
     EXPECT_EQ(Line(0), "Line 01 Index");
     Keys({kbTab});
     // Line 36 becomes the bottom row of the 20 rows.
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 16));
+    EXPECT_EQ(Viewer().Delta, (TPoint{0, 16}));
     EXPECT_EQ(Line(kHeight - 1), "Line 36 Far away");
     EXPECT_EQ(Colors(kLeft + 8, kTop + kHeight - 1, 9), "ssssssssn");
     // Line 39 ends in a keyword at columns 101-109: it shows at the right
     // edge of the bottom row.
     Keys({kbTab});
-    EXPECT_EQ(Viewer().Delta, TPoint(34, 19));
+    EXPECT_EQ(Viewer().Delta, (TPoint{34, 19}));
     EXPECT_EQ(Colors(kLeft + kWidth - 11, kTop + kHeight - 1, 11), "nnsssssssss");
     EXPECT_EQ(Text(kLeft + kWidth - 9, kTop + kHeight - 1, 9), "Right end");
     Keys({kbTab});
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
+    EXPECT_EQ(Viewer().Delta, (TPoint{0, 0}));
     EXPECT_EQ(Colors(kLeft + 8, kTop, 6), "sssssn");
     Keys({kbShiftTab});
-    EXPECT_EQ(Viewer().Delta, TPoint(34, 19));
+    EXPECT_EQ(Viewer().Delta, (TPoint{34, 19}));
     // Back to a keyword near the start of its line: the lines show from
     // their start again, and line 36 is already in view.
     Keys({kbShiftTab});
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 19));
+    EXPECT_EQ(Viewer().Delta, (TPoint{0, 19}));
     EXPECT_EQ(Colors(kLeft + 7, kTop + 16, 10), "nssssssssn");
     EXPECT_EQ(Colors(kLeft, kTop + kHeight - 1, kWidth), std::string(kWidth, 'n'));
 }
@@ -320,7 +320,7 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
     Open(hcLong);
     Keys({kbDown, kbDown, kbTab, kbEnter});
     EXPECT_EQ(Line(0), "The logbook topic. Back to the Index.");
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
+    EXPECT_EQ(Viewer().Delta, (TPoint{0, 0}));
     EXPECT_EQ(Viewer().Selected, 0);
     EXPECT_EQ(Colors(kLeft + 31, kTop, 6), "sssssn");
     EXPECT_EQ(Viewer().VScrollBar->Max, 0);
@@ -331,9 +331,9 @@ TEST_F(HelpViewerTest, EnterFollowsTheSelectedReference) {
     // Following a reference starts the new topic at its top, with its first
     // reference selected, even when it is the topic shown.
     Keys({kbShiftTab});
-    ASSERT_EQ(Viewer().Delta, TPoint(34, 19));
+    ASSERT_EQ(Viewer().Delta, (TPoint{34, 19}));
     Keys({kbEnter});
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
+    EXPECT_EQ(Viewer().Delta, (TPoint{0, 0}));
     EXPECT_EQ(Viewer().Selected, 0);
     EXPECT_EQ(Line(0), "Line 01 Index");
     EXPECT_EQ(Colors(kLeft + 8, kTop, 5), "sssss");
@@ -376,7 +376,7 @@ TEST_F(HelpViewerTest, ClicksFindKeywordsInAScrolledTopic) {
     EXPECT_EQ(Colors(kLeft + 66, kTop + 18, 10), "nsssssssss");
     h.Device.PushClick(kLeft + 67, kTop + 18);
     h.Pump();
-    EXPECT_EQ(Viewer().Delta, TPoint(0, 0));
+    EXPECT_EQ(Viewer().Delta, (TPoint{0, 0}));
     EXPECT_EQ(Viewer().Selected, 0);
 }
 
