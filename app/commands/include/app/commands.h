@@ -59,6 +59,19 @@ enum : uint16_t {
 
     cmProgramInfo = 2000,
     cmShell = 2003,
+
+    // Record files: the buttons of a record list, the store command of a
+    // record form, and the broadcasts between lists and forms.
+    cmSaveRecords = 3001,
+    cmEditRecord = 3002,
+    cmNewRecord = 3003,
+    cmStoreRecord = 3004,
+    cmDeleteRecord = 3005,
+    cmFindListForm = 3050,
+    cmFindRecordForm = 3052,
+    cmQueryCloseForms = 3053,
+    cmCloseForms = 3054,
+    cmFindRecordFile = 3056,
 };
 
 // Help contexts: the topic of the help file that F1 shows for the focused
