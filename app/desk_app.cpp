@@ -5,12 +5,14 @@
 
 #include "app/app_palettes.h"
 #include "app/commands.h"
+#include "app/info_dialogs.h"
 #include "app/main_menu.h"
 #include "app/star_saver.h"
 #include "app/stream_registration.h"
 #include "core/keys.h"
 #include "help/help_file.h"
 #include "help/help_window.h"
+#include "platform/command_interpreter.h"
 #include "reference/glossary_dialog.h"
 #include "reference/reference_window.h"
 #include "reference/tables/glossary_topics.h"
@@ -19,7 +21,7 @@
 #include "views/message_box.h"
 #include "views/status_line.h"
 
-TDeskApp::TDeskApp(TScreenDevice& device) : TApplication(device) {
+TDeskApp::TDeskApp(TScreenDevice& device) : TApplication(device), CommandInterpreter(RunCommandInterpreter) {
     InitViews();
     RegisterStreamTypes();
 }
@@ -101,6 +103,16 @@ int TDeskApp::IdleTimeout() {
 
 void TDeskApp::ShowProgramInfo() { MessageBox(kProgramInfoText, mfInformation | mfOKButton); }
 
+void TDeskApp::RunDosShell() {
+    // Nothing is closed: the views stay as they are and are drawn afresh
+    // when the terminal is back.
+    Suspend();
+    CommandInterpreter(kShellGreeting);
+    Resume();
+    // The user was busy in the shell, not idle.
+    if (StarSaver) StarSaver->LastActivity = Device().Clock().MillisecondsOfDay();
+}
+
 void TDeskApp::HandleEvent(TEvent& event) {
     TApplication::HandleEvent(event);
     if (event.What == evCommand && DispatchCommand(event.Message.Command)) ClearEvent(event);
@@ -111,6 +123,10 @@ void TDeskApp::HandleEvent(TEvent& event) {
 bool TDeskApp::DispatchCommand(uint16_t command) {
     switch (command) {
         case cmProgramInfo: ShowProgramInfo(); return true;
+        case cmQuickHelp: ShowQuickHelp(); return true;
+        case cmContact: ShowContact(); return true;
+        case cmEmailContact: ShowEmailContact(); return true;
+        case cmShell: RunDosShell(); return true;
         case cmCwAlphabet: OpenCwAlphabet(); return true;
         case cmQCodes: OpenQCodes(); return true;
         case cmBandplan: OpenBandplan(); return true;

@@ -37,6 +37,13 @@ public:
     // Shows the information box with the program's name and version.
     void ShowProgramInfo();
 
+    // Hands the terminal to the command interpreter until it ends, then
+    // brings the screen back as it was.
+    void RunDosShell();
+    // What runs the command interpreter: writes the greeting, runs it and
+    // waits for it; false when it could not be started.
+    bool (*CommandInterpreter)(std::string_view greeting);
+
 private:
     bool DispatchCommand(uint16_t command);
     void ShowContextHelp(TEvent& event);
@@ -50,6 +57,9 @@ extern bool HelpInUse;
 
 // The help file, looked for in the current directory.
 inline constexpr char kHelpFileName[] = "KORVHELP.HLP";
+
+// Written on the plain terminal before the command interpreter starts.
+inline constexpr char kShellGreeting[] = "Back to Korvantis with EXIT...";
 
 // The text of the program information box.
 inline constexpr char kProgramInfoText[] = "\x03K O R V A N T I S   1.1";
