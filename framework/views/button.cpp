@@ -160,3 +160,25 @@ void TButton::HandleEvent(TEvent& event) {
         default: break;
     }
 }
+
+const TStreamRec TButton::Registration = {12, "TButton", &LoadView<TButton>, &typeid(TButton)};
+
+TButton::TButton(TStream& stream) : TView(stream) {
+    Title = stream.ReadStr();
+    Command = stream.ReadWord();
+    Flags = stream.ReadByte();
+    AmDefault = stream.ReadBoolean();
+    // A loaded button follows its command, as one built in code does.
+    if (CommandEnabled(Command))
+        State &= static_cast<uint16_t>(~sfDisabled);
+    else
+        State |= sfDisabled;
+}
+
+void TButton::Store(TStream& stream) const {
+    TView::Store(stream);
+    stream.WriteStr(Title);
+    stream.WriteWord(Command);
+    stream.WriteByte(Flags);
+    stream.WriteBoolean(AmDefault);
+}

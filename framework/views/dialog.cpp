@@ -51,3 +51,14 @@ bool TDialog::Valid(uint16_t command) {
     if (command == cmCancel) return true;
     return TGroup::Valid(command);
 }
+
+const TStreamRec TDialog::Registration = {10, "TDialog", &LoadView<TDialog>, &typeid(TDialog)};
+
+// Dialogs of the first stream version had their own palette choice; they
+// all become gray dialogs of the current version.
+TDialog::TDialog(TStream& stream) : TWindow(stream) {
+    if ((Options & ofVersion) == ofVersion10) {
+        Palette = dpGrayDialog;
+        Options |= ofVersion20;
+    }
+}

@@ -154,3 +154,7 @@ void TFrame::HandleEvent(TEvent& event) {
         dragWindow(dmDragGrow);
     }
 }
+
+const TStreamRec TFrame::Registration = {2, "TFrame", &LoadView<TFrame>, &typeid(TFrame)};
+
+TFrame::TFrame(TStream& stream) : TView(stream) {}

@@ -12,7 +12,7 @@ constexpr uint8_t kLeftArrow = 0x11;   // ◄
 
 TInputLine::TInputLine(const TRect& bounds, int maxLen) : TView(bounds), MaxLen(std::clamp(maxLen, 0, 255)) {
     State |= sfCursorVis;
-    Options |= ofSelectable | ofFirstClick;
+    Options |= ofSelectable | ofFirstClick | ofVersion20;
 }
 
 std::string_view TInputLine::GetPalette() const {
@@ -205,4 +205,29 @@ void TInputLine::SetData(const void* rec) {
     size_t n = std::min<size_t>(bytes[0], static_cast<size_t>(MaxLen));
     Data.assign(reinterpret_cast<const char*>(bytes + 1), n);
     SelectAll(true);
+}
+
+const TStreamRec TInputLine::Registration = {11, "TInputLine", &LoadView<TInputLine>, &typeid(TInputLine)};
+
+TInputLine::TInputLine(TStream& stream) : TView(stream), MaxLen(stream.ReadInteger()) {
+    CurPos = stream.ReadInteger();
+    FirstPos = stream.ReadInteger();
+    SelStart = stream.ReadInteger();
+    SelEnd = stream.ReadInteger();
+    Data = stream.ReadStr();
+    // The data record holds a length byte and MaxLen characters: a longer
+    // text or length does not fit it.
+    if (MaxLen < 0 || MaxLen > 255 || static_cast<int>(Data.size()) > MaxLen) {
+        stream.Error(stGetError, static_cast<int16_t>(Registration.Type));
+        return;
+    }
+    int length = static_cast<int>(Data.size());
+    for (int* pos : {&CurPos, &FirstPos, &SelStart, &SelEnd}) *pos = std::clamp(*pos, 0, length);
+    Options |= ofVersion20;
+}
+
+void TInputLine::Store(TStream& stream) const {
+    TView::Store(stream);
+    for (int v : {MaxLen, CurPos, FirstPos, SelStart, SelEnd}) stream.WriteInteger(static_cast<int16_t>(v));
+    stream.WriteStr(Data);
 }

@@ -49,3 +49,12 @@ void TLabel::HandleEvent(TEvent& event) {
         }
     }
 }
+
+const TStreamRec TLabel::Registration = {18, "TLabel", &LoadView<TLabel>, &typeid(TLabel)};
+
+TLabel::TLabel(TStream& stream) : TStaticText(stream) { GetPeerViewPtr(stream, Link); }
+
+void TLabel::Store(TStream& stream) const {
+    TStaticText::Store(stream);
+    PutPeerViewPtr(stream, Link);
+}

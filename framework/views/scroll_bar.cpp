@@ -147,3 +147,20 @@ void TScrollBar::HandleEvent(TEvent& event) {
         ClearEvent(event);
     }
 }
+
+const TStreamRec TScrollBar::Registration = {3, "TScrollBar", &LoadView<TScrollBar>, &typeid(TScrollBar)};
+
+TScrollBar::TScrollBar(TStream& stream) : TView(stream) {
+    Value = stream.ReadInteger();
+    Min = stream.ReadInteger();
+    Max = stream.ReadInteger();
+    PgStep = stream.ReadInteger();
+    ArStep = stream.ReadInteger();
+    stream.Read(Chars.data(), Chars.size());
+}
+
+void TScrollBar::Store(TStream& stream) const {
+    TView::Store(stream);
+    for (int v : {Value, Min, Max, PgStep, ArStep}) stream.WriteInteger(static_cast<int16_t>(v));
+    stream.Write(Chars.data(), Chars.size());
+}

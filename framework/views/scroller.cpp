@@ -67,3 +67,24 @@ void TScroller::SetState(uint16_t aState, bool enable) {
         ShowScrollBar(VScrollBar);
     }
 }
+
+const TStreamRec TScroller::Registration = {4, "TScroller", &LoadView<TScroller>, &typeid(TScroller)};
+
+TScroller::TScroller(TStream& stream) : TView(stream) {
+    GetPeerViewPtr(stream, HScrollBar);
+    GetPeerViewPtr(stream, VScrollBar);
+    for (TPoint* p : {&Delta, &Limit}) {
+        p->X = stream.ReadInteger();
+        p->Y = stream.ReadInteger();
+    }
+}
+
+void TScroller::Store(TStream& stream) const {
+    TView::Store(stream);
+    PutPeerViewPtr(stream, HScrollBar);
+    PutPeerViewPtr(stream, VScrollBar);
+    for (TPoint p : {Delta, Limit}) {
+        stream.WriteInteger(static_cast<int16_t>(p.X));
+        stream.WriteInteger(static_cast<int16_t>(p.Y));
+    }
+}

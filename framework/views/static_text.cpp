@@ -64,3 +64,12 @@ void TStaticText::Draw() {
         WriteLine(0, y, Size.X, 1, b);
     }
 }
+
+const TStreamRec TStaticText::Registration = {17, "TStaticText", &LoadView<TStaticText>, &typeid(TStaticText)};
+
+TStaticText::TStaticText(TStream& stream) : TView(stream), Text(stream.ReadStr()) {}
+
+void TStaticText::Store(TStream& stream) const {
+    TView::Store(stream);
+    stream.WriteStr(Text);
+}

@@ -122,3 +122,27 @@ void TWindow::SetState(uint16_t aState, bool enable) {
             DisableCommands(windowCommands);
     }
 }
+
+const TStreamRec TWindow::Registration = {7, "TWindow", &LoadView<TWindow>, &typeid(TWindow)};
+
+TWindow::TWindow(TStream& stream) : TGroup(stream) {
+    Flags = stream.ReadByte();
+    ZoomRect.A.X = stream.ReadInteger();
+    ZoomRect.A.Y = stream.ReadInteger();
+    ZoomRect.B.X = stream.ReadInteger();
+    ZoomRect.B.Y = stream.ReadInteger();
+    Number = stream.ReadInteger();
+    Palette = stream.ReadInteger();
+    GetSubViewPtr(stream, Frame);
+    Title = stream.ReadStr();
+}
+
+void TWindow::Store(TStream& stream) const {
+    TGroup::Store(stream);
+    stream.WriteByte(Flags);
+    for (int v : {ZoomRect.A.X, ZoomRect.A.Y, ZoomRect.B.X, ZoomRect.B.Y}) stream.WriteInteger(static_cast<int16_t>(v));
+    stream.WriteInteger(Number);
+    stream.WriteInteger(Palette);
+    PutSubViewPtr(stream, Frame);
+    stream.WriteStr(Title);
+}

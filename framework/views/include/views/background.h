@@ -6,11 +6,16 @@
 class TBackground : public TView {
 public:
     TBackground(const TRect& bounds, uint8_t pattern);
+    explicit TBackground(TStream& stream);
 
     uint8_t Pattern;
 
     void Draw() override;
     std::string_view GetPalette() const override;
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 };
 
 // The desktop's default pattern, the light shade ░.

@@ -18,6 +18,7 @@ enum : uint8_t {
 class TButton : public TView {
 public:
     TButton(const TRect& bounds, std::string_view title, uint16_t command, uint8_t flags);
+    explicit TButton(TStream& stream);
 
     std::string Title;
     uint16_t Command;
@@ -31,6 +32,10 @@ public:
 
     virtual void Press();
     void MakeDefault(bool enable);
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 
 private:
     bool pressedLook_ = false;  // drawn pushed in while the mouse holds it

@@ -15,8 +15,12 @@ enum : int16_t {
 class TDialog : public TWindow {
 public:
     TDialog(const TRect& bounds, std::string_view title);
+    explicit TDialog(TStream& stream);
 
     void HandleEvent(TEvent& event) override;
     bool Valid(uint16_t command) override;
     std::string_view GetPalette() const override;
+
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 };

@@ -12,6 +12,9 @@
 class TGroup : public TView {
 public:
     explicit TGroup(const TRect& bounds);
+    // Reads the group and its subviews and resolves their references to
+    // each other.
+    explicit TGroup(TStream& stream);
     ~TGroup() override;
 
     TView* Current = nullptr;
@@ -71,6 +74,20 @@ public:
     // The subview that follows p circularly (forwards: towards the back).
     TView* Neighbour(TView* p, bool forwards) const;
 
+    // Writes the view part, the subviews front to back and the current one.
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
+
+protected:
+    // Reads the index of one of this group's subviews (0 for none) into p;
+    // an index beyond the subviews or a view of another class marks the
+    // stream damaged.
+    template <class T>
+    void GetSubViewPtr(TStream& stream, T*& p);
+    // Writes the 1-based index of subview p, or 0.
+    void PutSubViewPtr(TStream& stream, const TView* p) const;
+
 private:
     void InsertView(TView* p, TView* target);
     void RemoveView(TView* p);
@@ -82,5 +99,16 @@ private:
     std::vector<TView*> subViews_;
     int lockCount_ = 0;
 
+    TView* SubViewAt(TStream& stream, uint16_t index) const;
+
     friend class TView;
 };
+
+template <class T>
+void TGroup::GetSubViewPtr(TStream& stream, T*& p) {
+    p = nullptr;
+    uint16_t index = stream.ReadWord();
+    if (index == 0 || stream.Status != stOk) return;
+    p = dynamic_cast<T*>(SubViewAt(stream, index));
+    if (!p) stream.Error(stGetError, static_cast<int16_t>(StreamRec().Type));
+}

@@ -9,6 +9,7 @@
 class TInputLine : public TView {
 public:
     TInputLine(const TRect& bounds, int maxLen);
+    explicit TInputLine(TStream& stream);
 
     std::string Data;
     int MaxLen;
@@ -26,6 +27,10 @@ public:
     void SetData(const void* rec) override;
 
     void SelectAll(bool enable);
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 
 private:
     bool CanScroll(int delta) const;

@@ -7,6 +7,7 @@
 class TLabel : public TStaticText {
 public:
     TLabel(const TRect& bounds, std::string_view text, TView* link);
+    explicit TLabel(TStream& stream);
 
     TView* Link = nullptr;
     bool Light = false;
@@ -14,6 +15,10 @@ public:
     void Draw() override;
     void HandleEvent(TEvent& event) override;
     std::string_view GetPalette() const override;
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 
 private:
     void FocusLink(TEvent& event);

@@ -22,6 +22,7 @@ enum : int {
 class TScrollBar : public TView {
 public:
     explicit TScrollBar(const TRect& bounds);
+    explicit TScrollBar(TStream& stream);
 
     int Value = 0;
     int Min = 0;
@@ -42,6 +43,10 @@ public:
     // The change of value one click on the part brings.
     virtual int ScrollStep(int part);
     virtual void ScrollDraw();
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 
 private:
     bool Vertical() const { return Size.X == 1; }

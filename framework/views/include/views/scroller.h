@@ -10,6 +10,7 @@ class TScrollBar;
 class TScroller : public TView {
 public:
     TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar);
+    explicit TScroller(TStream& stream);
 
     TScrollBar* HScrollBar = nullptr;
     TScrollBar* VScrollBar = nullptr;
@@ -25,6 +26,10 @@ public:
     virtual void ScrollDraw();
     void ScrollTo(int x, int y);
     void SetLimit(int x, int y);
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 
 private:
     void ShowScrollBar(TScrollBar* bar);

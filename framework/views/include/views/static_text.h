@@ -10,6 +10,7 @@
 class TStaticText : public TView {
 public:
     TStaticText(const TRect& bounds, std::string_view text);
+    explicit TStaticText(TStream& stream);
 
     std::string Text;
 
@@ -24,4 +25,8 @@ public:
     };
     // Lays text out in lines of at most width characters, as Draw shows it.
     static std::vector<TLine> Layout(std::string_view text, int width, int maxLines);
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 };

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/draw_buffer.h"
 #include "core/events.h"
 #include "core/geometry.h"
 #include "core/standard_commands.h"
+#include "streams/stream.h"
+#include "streams/streamable.h"
 #include "views/command_set.h"
 #include "views/view_flags.h"
 
@@ -25,9 +28,12 @@ struct TPaintContext {
 // The base of everything on the screen: a rectangle that draws itself, takes
 // events and lives in an owner group. A view is owned by its owner and
 // destroyed by it; Owner is a plain back pointer.
-class TView {
+class TView : public TStreamable {
 public:
     explicit TView(const TRect& bounds);
+    // Reads a view that Store wrote; a damaged one sets the stream's error
+    // status and is dropped by TStream::Get.
+    explicit TView(TStream& stream);
     virtual ~TView();
     TView(const TView&) = delete;
     TView& operator=(const TView&) = delete;
@@ -154,7 +160,22 @@ public:
     // The modal view set by TGroup::ExecView.
     static TView* TheTopView;
 
+    // Writes the view's geometry, modes and flags (without the transient
+    // focus states).
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
+
 protected:
+    // Reads a reference to a view of the group being loaded; it is resolved
+    // (or the stream marked damaged) once all of that group's subviews are
+    // read, and p stays null until then.
+    template <class T>
+    void GetPeerViewPtr(TStream& stream, T*& p);
+    // Writes a reference to p as a view of the group being stored (0 when p
+    // is null or not in that group).
+    static void PutPeerViewPtr(TStream& stream, const TView* p);
+
     // The paint context of the view being drawn.
     static const TPaintContext* Paint_;
 
@@ -162,6 +183,35 @@ private:
     void MoveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize, uint8_t mode);
     void DrawShadow(const TPaintContext& parent) const;
 };
+
+// Records a peer reference of the group being loaded: assign receives the
+// view at index (1-based) and says whether it is of the right class.
+void AddPeerFixup(TStream& stream, uint16_t index, std::function<bool(TView*)> assign);
+
+template <class T>
+void TView::GetPeerViewPtr(TStream& stream, T*& p) {
+    p = nullptr;
+    uint16_t index = stream.ReadWord();
+    if (index == 0 || stream.Status != stOk) return;
+    AddPeerFixup(stream, index, [&p](TView* v) {
+        p = dynamic_cast<T*>(v);
+        return p != nullptr;
+    });
+}
+
+// Lets a freshly loaded view Awaken, unless it is a subview of a group that
+// is still being loaded (that group's Awaken reaches it).
+void AwakenLoaded(TView* loaded, TStream& stream);
+
+// The load function of a registered view class T: builds it with its stream
+// constructor and, once the outermost loaded group is complete, lets it
+// Awaken.
+template <class T>
+TStreamable* LoadView(TStream& stream) {
+    T* view = new T(stream);
+    AwakenLoaded(view, stream);
+    return view;
+}
 
 // Sends an event to receiver and returns the view that answered it (by
 // clearing it), or null.

@@ -33,6 +33,7 @@ inline constexpr TPoint kMinWinSize{16, 6};
 class TWindow : public TGroup {
 public:
     TWindow(const TRect& bounds, std::string_view title, int16_t number);
+    explicit TWindow(TStream& stream);
 
     uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
     TRect ZoomRect;
@@ -52,6 +53,10 @@ public:
     void SetState(uint16_t aState, bool enable) override;
     void SizeLimits(TPoint& min, TPoint& max) override;
     std::string_view GetPalette() const override;
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 };
 
 // Options of StandardScrollBar.
