@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/keys.h"
+#include "core/standard_commands.h"
 
 namespace {
 constexpr uint8_t kRightArrow = 0x10;  // ►
@@ -143,6 +144,8 @@ void TInputLine::HandleEvent(TEvent& event) {
         ClearEvent(event);
         return;
     }
+    const std::string oldData = Data;
+    const int oldCurPos = CurPos;
     switch (key) {
         case kbBack:
             if (SelStart < SelEnd) {
@@ -151,12 +154,14 @@ void TInputLine::HandleEvent(TEvent& event) {
                 Data.erase(static_cast<size_t>(CurPos - 1), 1);
                 --CurPos;
             }
+            CheckValid(true, oldData, oldCurPos);
             break;
         case kbDel:
             if (SelStart < SelEnd)
                 DeleteSelect();
             else if (CurPos < len)
                 Data.erase(static_cast<size_t>(CurPos), 1);
+            CheckValid(true, oldData, oldCurPos);
             break;
         case kbIns:
             overwrite_ = !overwrite_;
@@ -177,6 +182,7 @@ void TInputLine::HandleEvent(TEvent& event) {
                 Data.insert(Data.begin() + CurPos, static_cast<char>(ch));
                 ++CurPos;
             }
+            CheckValid(false, oldData, oldCurPos);
             break;
         }
     }
@@ -190,9 +196,44 @@ void TInputLine::SetState(uint16_t aState, bool enable) {
     if (aState == sfSelected || (aState == sfActive && (State & sfSelected))) SelectAll(enable);
 }
 
-size_t TInputLine::DataSize() { return static_cast<size_t>(MaxLen) + 1; }
+void TInputLine::CheckValid(bool noAutoFill, const std::string& oldData, int oldCurPos) {
+    if (!Validator) return;
+    auto oldLen = static_cast<int>(Data.size());
+    if ((Validator->Options & voOnAppend) && CurPos != oldLen) return;
+    std::string newData = Data;
+    if (!Validator->IsValidInput(newData, noAutoFill)) {
+        Data = oldData;
+        CurPos = oldCurPos;
+        return;
+    }
+    if (static_cast<int>(newData.size()) > MaxLen) newData.resize(static_cast<size_t>(MaxLen));
+    Data = newData;
+    // Characters the validator filled in at the end are passed over.
+    if (CurPos >= oldLen && static_cast<int>(Data.size()) > oldLen) CurPos = static_cast<int>(Data.size());
+    CurPos = std::min(CurPos, static_cast<int>(Data.size()));
+}
+
+bool TInputLine::Valid(uint16_t command) {
+    if (Validator) {
+        if (command == cmValid) return Validator->Status == vsOk;
+        if (command != cmCancel && !Validator->Valid(Data)) {
+            Select();
+            return false;
+        }
+    }
+    return TView::Valid(command);
+}
+
+void TInputLine::SetValidator(std::unique_ptr<TValidator> validator) { Validator = std::move(validator); }
+
+size_t TInputLine::DataSize() {
+    if (Validator)
+        if (size_t size = Validator->Transfer(Data, nullptr, TVTransfer::vtDataSize); size != 0) return size;
+    return static_cast<size_t>(MaxLen) + 1;
+}
 
 void TInputLine::GetData(void* rec) {
+    if (Validator && Validator->Transfer(Data, rec, TVTransfer::vtGetData) != 0) return;
     auto* bytes = static_cast<uint8_t*>(rec);
     std::memset(bytes, 0, DataSize());
     size_t n = std::min(Data.size(), static_cast<size_t>(MaxLen));
@@ -201,9 +242,11 @@ void TInputLine::GetData(void* rec) {
 }
 
 void TInputLine::SetData(const void* rec) {
-    const auto* bytes = static_cast<const uint8_t*>(rec);
-    size_t n = std::min<size_t>(bytes[0], static_cast<size_t>(MaxLen));
-    Data.assign(reinterpret_cast<const char*>(bytes + 1), n);
+    if (!Validator || Validator->Transfer(Data, const_cast<void*>(rec), TVTransfer::vtSetData) == 0) {
+        const auto* bytes = static_cast<const uint8_t*>(rec);
+        size_t n = std::min<size_t>(bytes[0], static_cast<size_t>(MaxLen));
+        Data.assign(reinterpret_cast<const char*>(bytes + 1), n);
+    }
     SelectAll(true);
 }
 

@@ -1,0 +1,313 @@
+#include "views/picture_validator.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "streams/stream.h"
+#include "views/message_box.h"
+
+const TStreamRec TPXPictureValidator::Registration = {80, "TPXPictureValidator", &TPXPictureValidator::Load,
+                                                      &typeid(TPXPictureValidator)};
+
+namespace {
+
+// A picture parsed into its parts.
+struct PicNode;
+using PicSeq = std::vector<PicNode>;
+using PicAlts = std::vector<PicSeq>;
+
+struct PicNode {
+    enum Kind { Class, Literal, Group, Optional, Repeat } kind = Literal;
+    char ch = 0;    // the class symbol of a Class, the character of a Literal
+    int count = 0;  // how often a Repeat repeats; -1 for any number of times
+    PicAlts alts;   // the alternatives of a Group or an Optional
+    PicSeq child;   // the one part a Repeat repeats
+};
+
+// Brackets nest at most this deep; a picture is at most 255 characters.
+constexpr int kMaxNesting = 32;
+
+class PicParser {
+public:
+    explicit PicParser(const std::string& pic) : pic_(pic) {}
+
+    std::optional<PicAlts> Parse() {
+        PicAlts alts = ParseAlts(0, 0);
+        if (!ok_) return std::nullopt;
+        return alts;
+    }
+
+private:
+    PicAlts ParseAlts(char close, int depth) {
+        PicAlts alts(1);
+        if (depth > kMaxNesting) {
+            ok_ = false;
+            return alts;
+        }
+        while (ok_) {
+            if (pos_ == pic_.size()) {
+                if (close != 0) ok_ = false;
+                break;
+            }
+            char c = pic_[pos_];
+            if (c == close) {
+                ++pos_;
+                break;
+            }
+            if (c == ',') {
+                ++pos_;
+                alts.emplace_back();
+            } else if (c == ']' || c == '}') {
+                ok_ = false;
+            } else {
+                ParseItem(alts.back(), depth);
+            }
+        }
+        return alts;
+    }
+
+    void ParseItem(PicSeq& seq, int depth) {
+        char c = pic_[pos_++];
+        PicNode node;
+        switch (c) {
+            case '#':
+            case '?':
+            case '&':
+            case '@':
+            case '!':
+                node.kind = PicNode::Class;
+                node.ch = c;
+                break;
+            case ';':
+                if (pos_ == pic_.size()) {
+                    ok_ = false;
+                    return;
+                }
+                node.ch = pic_[pos_++];
+                break;
+            case '*': {
+                node.kind = PicNode::Repeat;
+                node.count = -1;
+                if (pos_ < pic_.size() && pic_[pos_] >= '0' && pic_[pos_] <= '9') {
+                    node.count = 0;
+                    while (pos_ < pic_.size() && pic_[pos_] >= '0' && pic_[pos_] <= '9' && node.count < 1000)
+                        node.count = node.count * 10 + (pic_[pos_++] - '0');
+                }
+                if (pos_ == pic_.size() || pic_[pos_] == ',' || pic_[pos_] == ']' || pic_[pos_] == '}' ||
+                    node.count >= 1000) {
+                    ok_ = false;
+                    return;
+                }
+                ParseItem(node.child, depth + 1);
+                break;
+            }
+            case '[':
+                node.kind = PicNode::Optional;
+                node.alts = ParseAlts(']', depth + 1);
+                break;
+            case '{':
+                node.kind = PicNode::Group;
+                node.alts = ParseAlts('}', depth + 1);
+                break;
+            default: node.ch = c; break;
+        }
+        seq.push_back(std::move(node));
+    }
+
+    const std::string& pic_;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Matches a text against a parsed picture by trying its alternatives in
+// turn. Every way through the picture that uses up the whole text gives a
+// complete match; one on which the text runs out before the picture does
+// gives an incomplete one. The first complete match ends the search.
+class PicMatcher {
+public:
+    PicMatcher(const std::string& input, bool autoFill) : in_(input), fill_(autoFill) {}
+
+    TPicResult Run(const PicAlts& pic, std::string& input) {
+        Alts(pic, 0, "", fill_, [&](size_t p, const std::string& out) {
+            if (p == in_.size()) Complete(out);
+        });
+        if (complete_) {
+            input = *complete_;
+            return TPicResult::prComplete;
+        }
+        if (incomplete_) {
+            input = *incomplete_;
+            return TPicResult::prIncomplete;
+        }
+        return TPicResult::prError;
+    }
+
+private:
+    using Cont = std::function<void(size_t, const std::string&)>;
+
+    // A search that goes on this long is given up: the picture is one that
+    // can match in too many ways.
+    static constexpr long kBudget = 200000;
+
+    bool Stop() { return complete_.has_value() || ++steps_ > kBudget; }
+    void Complete(const std::string& out) {
+        if (!complete_) complete_ = out;
+    }
+    void Incomplete(const std::string& out) {
+        if (!incomplete_) incomplete_ = out;
+    }
+
+    void Alts(const PicAlts& alts, size_t p, const std::string& out, bool fill, const Cont& k) {
+        for (const PicSeq& seq : alts) {
+            if (Stop()) return;
+            Seq(seq, 0, p, out, fill, k);
+        }
+    }
+
+    void Seq(const PicSeq& seq, size_t i, size_t p, const std::string& out, bool fill, const Cont& k) {
+        if (Stop()) return;
+        if (i == seq.size()) {
+            k(p, out);
+            return;
+        }
+        Node(seq[i], p, out, fill, [&](size_t p2, const std::string& out2) { Seq(seq, i + 1, p2, out2, fill, k); });
+    }
+
+    void Repeat(const PicNode& n, int left, size_t p, const std::string& out, bool fill, const Cont& k) {
+        if (Stop()) return;
+        if (left == 0) {
+            k(p, out);
+            return;
+        }
+        Node(n.child[0], p, out, fill,
+             [&](size_t p2, const std::string& out2) { Repeat(n, left - 1, p2, out2, fill, k); });
+    }
+
+    void Star(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
+        if (Stop()) return;
+        if (p == in_.size()) {
+            // Nothing left to take: the repetition ends here.
+            k(p, out);
+            return;
+        }
+        // Take as many as there are, each taking at least one character.
+        Node(n.child[0], p, out, false, [&](size_t p2, const std::string& out2) {
+            if (p2 > p) Star(n, p2, out2, fill, k);
+        });
+        k(p, out);
+    }
+
+    void Node(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
+        if (Stop()) return;
+        bool atEnd = p == in_.size();
+        switch (n.kind) {
+            case PicNode::Class: {
+                if (atEnd) {
+                    Incomplete(out);
+                    return;
+                }
+                char c = in_[p];
+                bool digit = c >= '0' && c <= '9';
+                switch (n.ch) {
+                    case '#':
+                        if (digit) k(p + 1, out + c);
+                        break;
+                    case '?':
+                        if (IsLetter(c)) k(p + 1, out + c);
+                        break;
+                    case '&':
+                        if (IsLetter(c)) k(p + 1, out + Upper(c));
+                        break;
+                    case '@': k(p + 1, out + c); break;
+                    case '!': k(p + 1, out + Upper(c)); break;
+                    default: break;
+                }
+                return;
+            }
+            case PicNode::Literal: {
+                if (!atEnd && (in_[p] == n.ch || (IsLetter(n.ch) && Upper(in_[p]) == Upper(n.ch)))) {
+                    k(p + 1, out + n.ch);
+                } else if (fill) {
+                    // Filled in: at the end of the text, or in front of a
+                    // character that the next part takes.
+                    k(p, out + n.ch);
+                } else if (atEnd) {
+                    Incomplete(out);
+                }
+                return;
+            }
+            case PicNode::Group: Alts(n.alts, p, out, fill, k); return;
+            case PicNode::Optional:
+                if (atEnd) {
+                    k(p, out);
+                    return;
+                }
+                Alts(n.alts, p, out, false, k);
+                k(p, out);
+                return;
+            case PicNode::Repeat:
+                if (n.count < 0)
+                    Star(n, p, out, fill, k);
+                else
+                    Repeat(n, n.count, p, out, fill, k);
+                return;
+        }
+    }
+
+    const std::string& in_;
+    bool fill_;
+    long steps_ = 0;
+    std::optional<std::string> complete_;
+    std::optional<std::string> incomplete_;
+};
+
+}  // namespace
+
+TPXPictureValidator::TPXPictureValidator(const std::string& aPic, bool autoFill) : Pic(aPic) {
+    if (autoFill) Options |= voFill;
+    if (!SyntaxCheck(Pic)) Status = vsSyntax;
+}
+
+bool TPXPictureValidator::SyntaxCheck(const std::string& aPic) { return PicParser(aPic).Parse().has_value(); }
+
+void TPXPictureValidator::Error() { MessageBox("Input does not conform to picture:\r " + Pic, mfError | mfOKButton); }
+
+TPicResult TPXPictureValidator::Picture(std::string& input, bool autoFill) {
+    std::optional<PicAlts> pic = PicParser(Pic).Parse();
+    if (!pic) return TPicResult::prSyntax;
+    if (input.empty()) return TPicResult::prEmpty;
+    if (Pic.empty()) return TPicResult::prComplete;
+    return PicMatcher(input, autoFill).Run(*pic, input);
+}
+
+bool TPXPictureValidator::IsValidInput(std::string& text, bool suppressFill) {
+    if (Pic.empty()) return true;
+    return Picture(text, (Options & voFill) != 0 && !suppressFill) != TPicResult::prError;
+}
+
+bool TPXPictureValidator::IsValid(const std::string& text) {
+    if (Pic.empty()) return true;
+    std::string copy = text;
+    TPicResult result = Picture(copy, false);
+    return result == TPicResult::prComplete || result == TPicResult::prEmpty;
+}
+
+void TPXPictureValidator::Store(TStream& stream) const {
+    TValidator::Store(stream);
+    stream.WriteStr(Pic);
+}
+
+TStreamable* TPXPictureValidator::Load(TStream& stream) {
+    auto validator = std::make_unique<TPXPictureValidator>("", false);
+    if (!validator->LoadFields(stream)) return nullptr;
+    validator->Pic = stream.ReadStr();
+    if (stream.Status != stOk) return nullptr;
+    validator->Status = SyntaxCheck(validator->Pic) ? vsOk : vsSyntax;
+    return validator.release();
+}
