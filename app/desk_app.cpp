@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/info_dialogs.h"
 #include "app/main_menu.h"
+#include "app/mouse_options_dialog.h"
 #include "app/star_saver.h"
 #include "app/stream_registration.h"
 #include "core/keys.h"
@@ -127,6 +128,7 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
         case cmContact: ShowContact(); return true;
         case cmEmailContact: ShowEmailContact(); return true;
         case cmShell: RunDosShell(); return true;
+        case cmMouseOptions: ShowMouseOptions(); return true;
         case cmCwAlphabet: OpenCwAlphabet(); return true;
         case cmQCodes: OpenQCodes(); return true;
         case cmBandplan: OpenBandplan(); return true;
