@@ -7,7 +7,9 @@
 #include "app/desk_app.h"
 #include "app/random.h"
 #include "app/star_saver.h"
+#include "documents/printer_stream.h"
 #include "platform/console_keyboard.h"
+#include "platform/printer_port.h"
 #include "platform/system_clock.h"
 #include "terminal/terminal_device.h"
 
@@ -23,6 +25,9 @@ int main() {
         return 1;
     }
     Randomize();
+    // The printer ("LPT1") is chosen once, when the program starts.
+    std::unique_ptr<TPrinterPort> printer = OpenLpt1();
+    UsePrinterPort(printer.get());
     {
         TDeskApp app(*terminal);
         // The saver lives for the whole run; it is shown only when the user
@@ -38,5 +43,6 @@ int main() {
     TPoint size = terminal->Size();
     terminal->Present(TScreenBuffer(size.X, size.Y), TCursorState{});
     terminal->Close();
+    UsePrinterPort(nullptr);
     return 0;
 }
