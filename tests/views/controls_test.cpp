@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/keys.h"
 #include "test_app.h"
 #include "views/desktop.h"
 #include "views/dialog.h"
 #include "views/input_line.h"
 #include "views/scroll_bar.h"
+#include "views/window.h"
 
 namespace {
 
@@ -109,4 +112,55 @@ TEST(ScrollBar, KeysAndParametersStayWithinTheRange) {
     EXPECT_EQ(v->Value, 19);
     Desktop->Delete(d);
     delete d;
+}
+
+TEST(ScrollBar, PageAreasThumbDraggingAndKeysThroughItsWindow) {
+    TTestHarness h;
+    auto* w = new TWindow(TRect(0, 0, 40, 12), "Bars", wnNoNumber);
+    // Horizontal along the bottom: (2, 11) to (38, 12), 36 cells, on screen row 12.
+    TScrollBar* bar = w->StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+    bar->SetParams(0, 0, 34, 10, 1);
+    Desktop->Insert(w);
+    h.Pump();
+    // Arrows, the thumb on the first cell of the track, the track.
+    EXPECT_NE(h.Row(12).find("◄■▒▒▒▒"), std::string::npos) << h.Row(12);
+    EXPECT_EQ(h.Attr(2, 12), 0x31);
+    EXPECT_EQ(h.Attr(3, 12), 0x31);
+    struct Step {
+        const char* what;
+        std::function<void()> input;
+        int value;
+    };
+    const Step steps[] = {
+        {"a click right of the thumb pages on", [&] { h.Device.PushClick(30, 12); }, 10},
+        {"a click left of the thumb pages back", [&] { h.Device.PushClick(4, 12); }, 0},
+        {"the right arrow steps on", [&] { h.Device.PushClick(37, 12); }, 1},
+        {"dragging the thumb to the end",
+         [&] {
+             h.Device.PushMouse(mbLeftButton, 4, 12);
+             h.Device.PushMouse(mbLeftButton, 20, 12);
+             h.Device.PushMouse(mbLeftButton, 39, 12);
+             h.Device.PushMouse(0, 39, 12);
+         },
+         34},
+        {"dragging half-way",
+         [&] {
+             h.Device.PushMouse(mbLeftButton, 36, 12);
+             h.Device.PushMouse(mbLeftButton, 20, 12);
+             h.Device.PushMouse(0, 20, 12);
+         },
+         18},
+        // The window's focused view leaves the keys to the bar.
+        {"home through the window", [&] { h.Device.PushKey(kbHome); }, 0},
+        {"ctrl-right pages on", [&] { h.Device.PushKey(kbCtrlRight); }, 10},
+        {"end", [&] { h.Device.PushKey(kbEnd); }, 34},
+    };
+    for (const auto& s : steps) {
+        s.input();
+        h.Pump();
+        EXPECT_EQ(bar->Value, s.value) << s.what;
+    }
+    EXPECT_NE(h.Row(12).find("▒▒■►"), std::string::npos) << h.Row(12);
+    Desktop->Delete(w);
+    delete w;
 }
