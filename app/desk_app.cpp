@@ -11,6 +11,7 @@
 #include "app/star_saver.h"
 #include "app/stream_registration.h"
 #include "core/keys.h"
+#include "documents/report_forms.h"
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "platform/command_interpreter.h"
@@ -140,6 +141,10 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
         case cmSinpoCode: OpenSinpoCode(); return true;
         case cmRstCode: OpenRstCode(); return true;
         default: break;
+    }
+    if (const TReportForm* form = FindReportForm(command)) {
+        OpenReportFormCommand(*form);
+        return true;
     }
     if (command >= cmGlossaryAmateurs && command <= cmGlossaryPropagation) {
         if (const TGlossaryTopic* topic = FindGlossaryTopic(command)) ShowGlossaryTopic(*topic);

@@ -16,6 +16,10 @@ constexpr char kTooLong[] = "The file is too long: only its first 16380 lines ar
 
 }  // namespace
 
+void ShowCannotOpenFile(std::string_view fileName) {
+    MessageBox(Cp850FromUtf8(kCannotOpen) + std::string(fileName) + ".", mfError | mfOKButton);
+}
+
 TTextViewer::TTextViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, std::string_view fileName)
     : TScroller(bounds, hScrollBar, vScrollBar) {
     GrowMode = gfGrowHiX | gfGrowHiY;
@@ -27,7 +31,7 @@ void TTextViewer::ReadFile(std::string_view fileName) {
     size_t widest = 0;
     TTextFile file(fileName);
     if (!file.IsOpen()) {
-        MessageBox(Cp850FromUtf8(kCannotOpen) + std::string(fileName) + ".", mfError | mfOKButton);
+        ShowCannotOpenFile(fileName);
         IsValid = false;
     }
     while (!file.AtEnd()) {

@@ -26,3 +26,7 @@ public:
 private:
     void ReadFile(std::string_view fileName);
 };
+
+// The viewer's message for a file it cannot open: "Kann Datei nicht
+// öffnen: " with the name as given.
+void ShowCannotOpenFile(std::string_view fileName);
