@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/app_palettes.h"
+#include "app/color_configuration.h"
 #include "app/commands.h"
 #include "app/info_dialogs.h"
 #include "app/main_menu.h"
@@ -130,6 +131,7 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
         case cmEmailContact: ShowEmailContact(); return true;
         case cmShell: RunDosShell(); return true;
         case cmMouseOptions: ShowMouseOptions(); return true;
+        case cmColors: ShowColorDialog(); return true;
         case cmCwAlphabet: OpenCwAlphabet(); return true;
         case cmQCodes: OpenQCodes(); return true;
         case cmBandplan: OpenBandplan(); return true;

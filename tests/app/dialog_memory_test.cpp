@@ -50,6 +50,9 @@ TEST(DialogMemory, OpeningAndClosingEachDialogLeavesNothingBehind) {
         // Window, Configuration, Mouse; the speed changed and put back.
         {"mouse options", {kbAltW, kbEnd, kbEnter, 'm'}, {kbRight, kbEsc}},
         {"mouse options, OK", {kbAltW, kbEnd, kbEnter, 'm'}, {kbLeft, kbRight, kbEnter}},
+        // Window, Configuration, Screen & Colours; a colour changed.
+        {"colours, Esc", {kbAltW, kbEnd, kbEnter, 's'}, {kbDown, kbTab, kbTab, kbRight, kbEsc}},
+        {"colours, OK", {kbAltW, kbEnd, kbEnter, 's'}, {kbDown, kbDown, kbTab, kbDown, kbTab, kbRight, kbEnter}},
     };
     for (const auto& c : cases) {
         THarness h;

@@ -37,6 +37,14 @@ enum : uint16_t {
     cmSelectWindowNum = 55,
     cmListItemSelected = 56,
 
+    // The colour dialog's own broadcasts.
+    cmColorForegroundChanged = 71,
+    cmColorBackgroundChanged = 72,
+    cmColorSet = 73,
+    cmNewColorItem = 74,
+    cmNewColorIndex = 75,
+    cmSaveColorIndex = 76,
+
     cmRecordHistory = 60,
     cmGrabDefault = 61,
     cmReleaseDefault = 62,
