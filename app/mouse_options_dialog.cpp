@@ -2,6 +2,7 @@
 
 #include "app/click_test_text.h"
 #include "views/button.h"
+#include "views/check_boxes.h"
 #include "views/desktop.h"
 #include "views/label.h"
 #include "views/program.h"
@@ -18,6 +19,7 @@ TMouseOptionsDialog::TMouseOptionsDialog() : TDialog(TRect(0, 0, 34, 12), "Mouse
     Insert(new TLabel(TRect(2, 2, 21, 3), "~M~ouse double click", DelayBar));
     // A scale above the bar: a short delay at the left.
     Insert(new TClickTestText(TRect(3, 3, 30, 4), "Fast       Medium      Slow"));
+    Insert(new TCheckBoxes(TRect(3, 6, 30, 7), NewSItem("~R~everse mouse buttons", nullptr)));
     OldDelay = DoubleDelay;
     Insert(new TButton(TRect(9, 9, 19, 11), "O~K~", cmOK, bfDefault));
     Insert(new TButton(TRect(21, 9, 31, 11), "Cancel", cmCancel, bfNormal));

@@ -49,7 +49,7 @@ TEST(DialogMemory, OpeningAndClosingEachDialogLeavesNothingBehind) {
         {"program information", {kbF9}, {kbEsc}},
         // Window, Configuration, Mouse; the speed changed and put back.
         {"mouse options", {kbAltW, kbEnd, kbEnter, 'm'}, {kbRight, kbEsc}},
-        {"mouse options, OK", {kbAltW, kbEnd, kbEnter, 'm'}, {kbLeft, kbRight, kbEnter}},
+        {"mouse options, OK", {kbAltW, kbEnd, kbEnter, 'm'}, {kbLeft, kbRight, kbTab, ' ', kbEnter}},
         // Window, Configuration, Screen & Colours; a colour changed.
         {"colours, Esc", {kbAltW, kbEnd, kbEnter, 's'}, {kbDown, kbTab, kbTab, kbRight, kbEsc}},
         {"colours, OK", {kbAltW, kbEnd, kbEnter, 's'}, {kbDown, kbDown, kbTab, kbDown, kbTab, kbRight, kbEnter}},

@@ -54,14 +54,22 @@ TEST(MouseOptions, LayoutAsDrawn) {
     });
     h.Device.PushKey(kbEsc);
     h.Pump();
+    // clang-format off
     const std::vector<std::string> expected = {
-        "╔═[■]════ Mouse options ═════════╗", "║                                ║",
-        "║  Mouse double click            ║", "║  Fast       Medium      Slow   ║",
-        "║  ◄▒▒▒▒▒▒▒▒▒■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►   ║", "║                                ║",
-        "║                                ║", "║                                ║",
-        "║                                ║", "║            OK   ▄    Cancel ▄  ║",
-        "║          ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀  ║", "╚════════════════════════════════╝",
+        "╔═[■]════ Mouse options ═════════╗",
+        "║                                ║",
+        "║  Mouse double click            ║",
+        "║  Fast       Medium      Slow   ║",
+        "║  ◄▒▒▒▒▒▒▒▒▒■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►   ║",
+        "║                                ║",
+        "║   [ ] Reverse mouse buttons    ║",
+        "║                                ║",
+        "║                                ║",
+        "║            OK   ▄    Cancel ▄  ║",
+        "║          ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀  ║",
+        "╚════════════════════════════════╝",
     };
+    // clang-format on
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i;
 }
@@ -167,5 +175,46 @@ TEST(MouseOptions, DoubleClicksOnTheTestTextSwitchItsColour) {
         h.Device.PushKey(kbEsc);
         h.Pump();
         EXPECT_EQ(colours, c.colours) << c.gaps.front();
+    }
+}
+
+TEST(MouseOptions, ReverseButtonsChangeOnOkOnlyAndTakeEffectInTheEventFilter) {
+    struct Case {
+        bool before;
+        std::vector<uint16_t> keys;  // after the dialog opened
+        bool after;
+    };
+    const Case cases[] = {
+        {false, {kbTab, ' ', kbEnter}, true}, {false, {kbAltR, kbEnter}, true}, {false, {kbTab, ' ', kbEsc}, false},
+        {true, {kbTab, ' ', kbEnter}, false}, {true, {kbEnter}, true},          {true, {kbTab, ' ', kbEsc}, true},
+    };
+    for (const auto& c : cases) {
+        TMouseSettings settings;
+        MouseReverse = c.before;
+        THarness h;
+        std::string box;
+        OpenDialog(h);
+        h.Device.PushAction([&] { box = h.Row(kTop + 6); });
+        for (uint16_t k : c.keys) h.Device.PushKey(k);
+        h.Pump();
+        EXPECT_NE(box.find(c.before ? "[X] Reverse" : "[ ] Reverse"), std::string::npos) << box;
+        EXPECT_EQ(MouseReverse, c.after) << c.before << " " << c.keys.size();
+
+        // A physical press of each button: which reaches the views as a
+        // left press, and which is dropped.
+        for (uint8_t button : {mbLeftButton, mbRightButton}) {
+            h.Device.PushMouse(button, 10, 10);
+            TEvent e;
+            h.App->GetEvent(e);
+            bool actsAsLeft = (button == mbRightButton) == c.after;
+            EXPECT_EQ(e.What, actsAsLeft ? evMouseDown : evNothing) << int(button);
+            if (actsAsLeft) {
+                EXPECT_EQ(e.Mouse.Buttons, mbLeftButton);
+            }
+            h.Device.PushMouse(0, 10, 10);
+            h.App->GetEvent(e);
+            h.Device.PushAdvance(1000);
+            h.App->GetEvent(e);
+        }
     }
 }
