@@ -61,6 +61,24 @@ void THeadlessDevice::PushText(std::string_view cp850) {
     for (char c : cp850) PushKey(KeyCodeForChar(static_cast<uint8_t>(c)));
 }
 
+void THeadlessDevice::PushPaste(std::string_view cp850) {
+    for (char c : cp850) {
+        TRawInput in;
+        in.Type = TRawInput::Kind::Key;
+        in.Key = MakeKeyEvent(KeyCodeForChar(static_cast<uint8_t>(c)));
+        in.Key.KeyDown.Pasted = true;
+        script_.emplace_back(in);
+    }
+}
+
+void THeadlessDevice::PushWheel(int8_t step, int x, int y) {
+    TRawInput in;
+    in.Type = TRawInput::Kind::Mouse;
+    in.Where = {x, y};
+    in.Wheel = step;
+    script_.emplace_back(in);
+}
+
 void THeadlessDevice::PushMouse(uint8_t buttons, int x, int y) {
     TRawInput in;
     in.Type = TRawInput::Kind::Mouse;

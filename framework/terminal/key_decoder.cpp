@@ -1,6 +1,7 @@
 #include "terminal/key_decoder.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/codepage.h"
 #include "core/keys.h"
@@ -20,6 +21,9 @@ namespace key_forms {
 
 namespace {
 
+constexpr int kPasteBegin = 200;
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
 // A complete CSI sequence by its final byte.
 TStep CsiForm(size_t length, const TCsi& csi, TKeyDecoderState& state) {
     switch (csi.Private) {
@@ -35,6 +39,11 @@ TStep CsiForm(size_t length, const TCsi& csi, TKeyDecoderState& state) {
     }
     if (csi.Final == 'u') return KittyKey(length, csi, state);
     if (csi.Final == '~') {
+        // The marks around a bracketed paste.
+        if (csi.Param(0, 0, 0) == kPasteBegin) {
+            state.InPaste = true;
+            return Dropped(length);
+        }
         const TKeyPress* press = TildeKey(csi.Param(0, 0, 0), state.LinuxConsole);
         return press ? ModifiedKey(length, *press, csi) : Dropped(length);
     }
@@ -74,6 +83,8 @@ private:
     TStep BuiltIn(std::string_view bytes, bool escPrefix) {
         auto b = static_cast<uint8_t>(bytes[0]);
         if (b == 0x1B) return Escape(bytes, escPrefix);
+        // A terminal that sets the eighth bit for Meta sends no UTF-8.
+        if (b >= 0x80 && state_.EightBitMeta) return AltOfByte(1, static_cast<uint8_t>(b & 0x7F));
         if (b < 0x80) {
             auto press = ByteKey(b);
             return press ? Pressed(1, *press) : Dropped(1);
@@ -82,8 +93,8 @@ private:
         int n = DecodeUtf8(bytes, ch);
         if (n > 0) return Pressed(static_cast<size_t>(n), Char(ch));
         if (n == 0 && !flush_) return Incomplete();
-        // Not UTF-8: a terminal that sets the eighth bit for Meta.
-        return AltOfByte(1, static_cast<uint8_t>(b & 0x7F));
+        // Not UTF-8: never a command, and never text either.
+        return Dropped(1);
     }
 
     TStep Escape(std::string_view bytes, bool escPrefix) {
@@ -124,6 +135,33 @@ private:
     TKeyDecoderState& state_;
     bool flush_;
 };
+
+// Reads the form at the start of bytes inside a bracketed paste: text, the
+// mark that ends the paste, or something dropped.
+TStep PastedForm(std::string_view bytes, TKeyDecoderState& state, bool flush) {
+    auto b = static_cast<uint8_t>(bytes[0]);
+    if (b == 0x1B) {
+        if (bytes.starts_with(kPasteEnd)) {
+            state.InPaste = false;
+            return Dropped(kPasteEnd.size());
+        }
+        bool endMayFollow = bytes.size() < kPasteEnd.size() && kPasteEnd.starts_with(bytes);
+        if (endMayFollow || bytes.size() == 1) return flush ? Dropped(bytes.size()) : Incomplete();
+        // An Esc may begin the end mark; anything else after Esc goes too.
+        if (bytes[1] == '\x1b') return Dropped(1);
+        if (bytes[1] != '[') return Dropped(2);
+        TCsi csi;
+        size_t length = 0;
+        if (ParseCsi(bytes, csi, length) || length > 0) return Dropped(length);
+        return flush ? Dropped(bytes.size()) : Incomplete();
+    }
+    if (b < 0x20 || b == 0x7F) return Dropped(1);
+    char32_t ch = b;
+    int n = b < 0x80 ? 1 : DecodeUtf8(bytes, ch);
+    if (n > 0) return Pressed(static_cast<size_t>(n), Char(ch));
+    if (n == 0 && !flush) return Incomplete();
+    return Dropped(1);
+}
 
 }  // namespace
 
@@ -167,24 +205,30 @@ bool TKeyDecoder::Next(TRawInput& item) {
     return true;
 }
 
+void TKeyDecoder::SetEscDelay(int64_t ms) { escDelayMs_ = std::clamp<int64_t>(ms, 0, 10'000); }
+
 std::optional<int64_t> TKeyDecoder::Deadline() const {
     if (pending_.empty()) return std::nullopt;
-    return lastFeedMs_ + kEscDelayMs;
+    return lastFeedMs_ + escDelayMs_;
 }
 
 void TKeyDecoder::Expire(int64_t nowMs) {
-    if (!pending_.empty() && nowMs >= lastFeedMs_ + kEscDelayMs) Decode(true);
+    if (!pending_.empty() && nowMs >= lastFeedMs_ + escDelayMs_) Decode(true);
 }
 
 void TKeyDecoder::Decode(bool flush) {
     key_forms::TDecodeRun run(sequences_, state_, flush);
     size_t pos = 0;
     while (pos < pending_.size()) {
-        key_forms::TStep step = run.One(std::string_view(pending_).substr(pos));
+        std::string_view rest = std::string_view(pending_).substr(pos);
+        bool pasted = state_.InPaste;
+        key_forms::TStep step = pasted ? key_forms::PastedForm(rest, state_, flush) : run.One(rest);
         if (step.Result == key_forms::TStep::Kind::Incomplete) break;
         pos += std::max<size_t>(step.Length, 1);
         if (step.Press) step.Item = key_forms::PressItem(*step.Press);
-        if (step.Item) ready_.push_back(*step.Item);
+        if (!step.Item) continue;
+        if (pasted && step.Item->Type == TRawInput::Kind::Key) step.Item->Key.KeyDown.Pasted = true;
+        ready_.push_back(*step.Item);
     }
     pending_.erase(0, pos);
 }

@@ -1,6 +1,7 @@
 #include "terminal/terminal_device.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,10 @@ namespace {
 // Any-motion mouse tracking with SGR reports, and back.
 constexpr const char* kMouseOn = "\x1b[?1003h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l";
+// Bracketed paste: pasted text comes between marks, so it is never taken
+// for keys.
+constexpr const char* kPasteOn = "\x1b[?2004h";
+constexpr const char* kPasteOff = "\x1b[?2004l";
 // The kitty keyboard protocol: the query, and pushing and popping all its
 // enhancements (escape codes for every key, event types, alternate keys
 // and the text of a key).
@@ -52,6 +57,28 @@ const char* Env(const char* name) {
     return value ? value : "";
 }
 
+// The locale's character set as the C library picks it: the first of
+// LC_ALL, LC_CTYPE and LANG that is set; "C" when none is.
+bool LocaleIsUtf8() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        locale = Env(name);
+        if (!locale.empty()) break;
+    }
+    for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+}
+
+// ESCDELAY in milliseconds, as ncurses programs read it; the default when
+// it is unset or not a number.
+int EscDelayFromEnvironment() {
+    const char* text = Env("ESCDELAY");
+    char* end = nullptr;
+    long ms = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || ms < 0) return TKeyDecoder::kDefaultEscDelayMs;
+    return static_cast<int>(std::min(ms, 10'000L));
+}
+
 }  // namespace
 
 TTerminalOptions TTerminalOptions::FromEnvironment() {
@@ -59,6 +86,8 @@ TTerminalOptions TTerminalOptions::FromEnvironment() {
     options.TermName = Env("TERM");
     options.ColorTerm = Env("COLORTERM");
     options.NoColor = *Env("NO_COLOR") != '\0';
+    options.EscDelayMs = EscDelayFromEnvironment();
+    options.Utf8Locale = LocaleIsUtf8();
     return options;
 }
 
@@ -103,6 +132,8 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, cons
     if (info.Columns > 0 && info.Lines > 0) device->fallbackSize_ = {info.Columns, info.Lines};
     for (const auto& key : info.Keys) device->decoder_.AddSequence(key.Bytes, key.KeyCode, key.Shift);
     device->decoder_.SetLinuxConsole(linuxConsole);
+    device->decoder_.SetEscDelay(options.EscDelayMs);
+    device->decoder_.SetEightBitMeta(!options.Utf8Locale && info.EightBitMeta);
     device->clock_ = options.Clock;
     device->consoleShiftFn_ = options.ConsoleShift;
     auto shift = device->ConsoleShiftState();
@@ -159,10 +190,12 @@ void TTerminalDevice::Close() {
     open_ = false;
 }
 
-std::string TTerminalDevice::TakeOverBytes() { return writer_.Enter() + kMouseOn + (kittyPushed_ ? kKittyPush : ""); }
+std::string TTerminalDevice::TakeOverBytes() {
+    return writer_.Enter() + kMouseOn + kPasteOn + (kittyPushed_ ? kKittyPush : "");
+}
 
 std::string TTerminalDevice::RestoreBytes() const {
-    return (kittyPushed_ ? kKittyPop : "") + std::string(kMouseOff) + writer_.Leave();
+    return (kittyPushed_ ? kKittyPop : "") + std::string(kPasteOff) + kMouseOff + writer_.Leave();
 }
 
 void TTerminalDevice::SetRawModes() {

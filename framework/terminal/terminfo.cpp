@@ -158,6 +158,7 @@ bool TerminfoLoad(const std::string& term, bool linuxConsole, TTerminfo& info, s
     info.Colors = tigetnum("colors");
     if (info.Colors < 0) info.Colors = -1;
     info.DirectColor = tigetflag("RGB") > 0;
+    info.EightBitMeta = tigetflag("km") > 0;
     info.Columns = std::max(tigetnum("cols"), 0);
     info.Lines = std::max(tigetnum("lines"), 0);
     LoadKeys(info, linuxConsole);

@@ -119,6 +119,8 @@ void TButton::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     switch (event.What) {
         case evKeyDown: {
+            // Pasted text presses no button, not even a focused one.
+            if (event.KeyDown.Pasted) break;
             char c = HotKeyOf(Title);
             uint16_t key = event.KeyDown.KeyCode;
             bool hit = (c != 0 && key == GetAltCode(c)) ||

@@ -150,6 +150,9 @@ void TGroup::Draw() {
 void TGroup::HandleSubView(TView* p, TEvent& event) {
     if (!p) return;
     if ((p->State & sfDisabled) && (event.What & (evMouse | evKeyboard | evCommand))) return;
+    // Pasted text goes to the focused view alone: no menu, status key or
+    // shortcut in the pre- and post-process phases ever runs from it.
+    if (event.What == evKeyDown && event.KeyDown.Pasted && Phase != TPhase::Focused) return;
     switch (Phase) {
         case TPhase::PreProcess:
             if (!(p->Options & ofPreProcess)) return;

@@ -232,7 +232,13 @@ uint16_t TMenuView::Execute() {
                     if (!(MouseInView(e.Mouse.Where) || MouseInOwner(e)) && MouseInMenus(e)) action = TAction::Return;
                 }
                 break;
-            case evKeyDown: action = HandleMenuKey(e, autoSelect, result); break;
+            case evKeyDown:
+                // Pasted text picks no menu item.
+                if (e.KeyDown.Pasted)
+                    ClearEvent(e);
+                else
+                    action = HandleMenuKey(e, autoSelect, result);
+                break;
             case evCommand:
                 if (e.Message.Command == cmMenu) {
                     autoSelect = false;

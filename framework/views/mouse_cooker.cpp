@@ -45,6 +45,15 @@ bool TMouseCooker::Report(uint8_t buttons, TPoint where, int64_t nowMs, TEvent& 
     return false;
 }
 
+TEvent TMouseCooker::Wheel(int8_t step, TPoint where) const {
+    TEvent out;
+    out.What = evMouseWheel;
+    out.Mouse.Buttons = buttons_;
+    out.Mouse.Where = where;
+    out.Mouse.Wheel = step;
+    return out;
+}
+
 bool TMouseCooker::Repeat(int64_t nowMs, TEvent& out) {
     if (buttons_ == 0 || nowMs < nextRepeat_) return false;
     out = TEvent{};

@@ -113,6 +113,10 @@ TProgram::TFetch TProgram::FetchInput(TEvent& event, int timeoutMs) {
         switch (raw.Type) {
             case TRawInput::Kind::Key: event = raw.Key; return TFetch::Event;
             case TRawInput::Kind::Mouse:
+                if (raw.Wheel != 0) {
+                    event = mouse_.Wheel(raw.Wheel, raw.Where);
+                    return TFetch::Event;
+                }
                 if (mouse_.Report(raw.Buttons, raw.Where, device_.Clock().MonotonicMs(), event)) return TFetch::Event;
                 break;
             case TRawInput::Kind::Resize: ApplyScreenSize(); break;
@@ -151,7 +155,8 @@ void TProgram::GetEvent(TEvent& event) {
     }
     if (StatusLine) {
         TView* status = StatusLine;
-        if ((event.What & evKeyDown) ||
+        // Pasted text is never a status line key.
+        if (((event.What & evKeyDown) && !event.KeyDown.Pasted) ||
             ((event.What & evMouseDown) && FirstThat([&](TView* p) { return p->ContainsMouse(event); }) == status))
             status->HandleEvent(event);
     }

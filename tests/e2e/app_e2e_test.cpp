@@ -143,6 +143,30 @@ TEST(Program, RefusesAnInputThatIsNotATerminal) {
     EXPECT_EQ(text.rfind("korvantis: ", 0), 0u) << text;
 }
 
+// Text pasted into the program, Latin-1 or bracketed, never runs a command:
+// F8h would be Alt-X (quit), the "ö" of Latin-1 "Hallöchen" Alt-V (the QSO
+// abbreviations), E2h Alt-B (the band plan).
+TEST(Program, PastedTextRunsNoCommand) {
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    EXPECT_TRUE(h.PrivateMode(2004).value_or(false));
+    ASSERT_TRUE(h.Type("\xf8"));
+    ASSERT_TRUE(
+        h.Type("Hall\xf6"
+               "chen \xe2 "));
+    ASSERT_TRUE(h.Type("\x1b[200~\x1bx\x1b[21~\xc3\xb8\x1bv\r\x1b[201~"));
+    ASSERT_TRUE(h.WaitQuiet(300));
+    EXPECT_TRUE(h.Running());
+    EXPECT_FALSE(h.Contains("QSO")) << h.Screen();
+    EXPECT_FALSE(h.Contains("bandplan")) << h.Screen();
+    ASSERT_TRUE(h.Type("\x1bx"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+    EXPECT_TRUE(h.TerminalRestored());
+}
+
 TEST(Program, SignalsRestoreTheTerminal) {
     for (int sig : {SIGTERM, SIGHUP}) {
         TPtyHarness h;

@@ -822,6 +822,9 @@ testing::AssertionResult TPtyHarness::TerminalRestored() const {
             faults.push_back("mouse mode ?" + std::to_string(mode) + " was left on");
         }
     }
+    if (PrivateMode(2004) == true) {
+        faults.push_back("bracketed paste (?2004) was left on");
+    }
     if (faults.empty()) {
         return testing::AssertionSuccess();
     }

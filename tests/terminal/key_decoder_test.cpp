@@ -20,6 +20,8 @@ struct TItem {
     uint8_t Shift = 0;
     uint8_t Buttons = 0;
     TPoint Where;
+    int8_t Wheel = 0;
+    bool Pasted = false;
 
     friend bool operator==(const TItem&, const TItem&) = default;
 };
@@ -27,9 +29,11 @@ struct TItem {
 std::ostream& operator<<(std::ostream& os, const TItem& i) {
     char text[80];
     switch (i.Type) {
-        case TRawInput::Kind::Key: std::snprintf(text, sizeof text, "Key(%04X,%02X)", i.Code, i.Shift); break;
+        case TRawInput::Kind::Key:
+            std::snprintf(text, sizeof text, "%s(%04X,%02X)", i.Pasted ? "Pasted" : "Key", i.Code, i.Shift);
+            break;
         case TRawInput::Kind::Mouse:
-            std::snprintf(text, sizeof text, "Mouse(%d,%d,%d)", i.Buttons, i.Where.X, i.Where.Y);
+            std::snprintf(text, sizeof text, "Mouse(%d,%d,%d,wheel %d)", i.Buttons, i.Where.X, i.Where.Y, i.Wheel);
             break;
         case TRawInput::Kind::Resize: std::snprintf(text, sizeof text, "Resize"); break;
         case TRawInput::Kind::Wake: std::snprintf(text, sizeof text, "Wake"); break;
@@ -38,7 +42,11 @@ std::ostream& operator<<(std::ostream& os, const TItem& i) {
 }
 
 TItem Key(uint16_t code, uint8_t shift = 0) { return {TRawInput::Kind::Key, code, shift, 0, {}}; }
+TItem Pasted(uint16_t code) { return {TRawInput::Kind::Key, code, 0, 0, {}, 0, true}; }
 TItem Mouse(uint8_t buttons, int x, int y) { return {TRawInput::Kind::Mouse, 0, 0, buttons, {x, y}}; }
+TItem Wheel(int8_t step, int x, int y, uint8_t buttons = 0) {
+    return {TRawInput::Kind::Mouse, 0, 0, buttons, {x, y}, step};
+}
 TItem Wake() { return {}; }
 
 // The key code of a character written in UTF-8 here.
@@ -54,10 +62,12 @@ std::vector<TItem> Drain(TKeyDecoder& d) {
             EXPECT_EQ(in.Key.What, evKeyDown);
             i.Code = in.Key.KeyDown.KeyCode;
             i.Shift = in.Key.KeyDown.ControlKeyState;
+            i.Pasted = in.Key.KeyDown.Pasted;
         }
         if (in.Type == TRawInput::Kind::Mouse) {
             i.Buttons = in.Buttons;
             i.Where = in.Where;
+            i.Wheel = in.Wheel;
         }
         items.push_back(i);
     }
@@ -72,6 +82,7 @@ struct TCase {
     TConsole Console = TConsole::Xterm;
     std::optional<bool> AltHeldAfter = std::nullopt;
     bool KittyReply = false;
+    bool EightBitMeta = false;
 };
 
 constexpr uint8_t S = kbShift, C = kbCtrlShift, A = kbAltShift;
@@ -192,10 +203,20 @@ const std::vector<TCase>& Cases() {
         {"\x1bO", {Key(kbAltO, A)}},
         {"\x1b\x1b[A", {Key(kbUp, A)}},
         {"\x1b\x1bOP", {Key(kbAltF1, A)}},
-        {"\xf8", {Key(kbAltX, A)}},
-        {"\xe1", {Key(kbAltA, A)}},
-        {"\xb1", {Key(kbAlt1, A)}},
-        {"\xe1x", {Key(kbAltA, A), Key(Typed("x"))}},
+        // The eighth bit is Meta only where the terminal is said to send it;
+        // elsewhere a byte that is not UTF-8 is dropped.
+        {"\xf8", {Key(kbAltX, A)}, TConsole::Xterm, std::nullopt, false, true},
+        {"\xe1", {Key(kbAltA, A)}, TConsole::Xterm, std::nullopt, false, true},
+        {"\xb1", {Key(kbAlt1, A)}, TConsole::Xterm, std::nullopt, false, true},
+        {"\xe1x", {Key(kbAltA, A), Key(Typed("x"))}, TConsole::Xterm, std::nullopt, false, true},
+        {"\xc3\xa4", {Key(kbAltC, A), Key(kbAlt4, A)}, TConsole::Xterm, std::nullopt, false, true},
+        {"\xf8", {}},
+        {"\xe1x", {Key(Typed("x"))}},
+        {"Hall\xf6"
+         "chen",
+         {Key(Typed("H")), Key(Typed("a")), Key(Typed("l")), Key(Typed("l")), Key(Typed("c")), Key(Typed("h")),
+          Key(Typed("e")), Key(Typed("n"))}},
+        {"\xe2\x1b[A", {Key(kbUp)}},
         // Text: code page 850 characters arrive, others are dropped whole.
         {"a", {Key(Typed("a"))}},
         {"Z", {Key(Typed("Z"))}},
@@ -217,8 +238,18 @@ const std::vector<TCase>& Cases() {
         {"\x1b[<2;1;1M\x1b[<0;1;1M\x1b[<2;1;1m\x1b[<0;1;1m",
          {Mouse(mbRightButton, 0, 0), Mouse(mbRightButton | mbLeftButton, 0, 0), Mouse(mbLeftButton, 0, 0),
           Mouse(0, 0, 0)}},
-        {"\x1b[<1;80;25M", {Mouse(mbMiddleButton, 79, 24)}},
-        {"\x1b[<64;3;3M\x1b[<65;3;3M", {}},
+        {"\x1b[<1;80;25M\x1b[<1;80;25m", {Mouse(mbMiddleButton, 79, 24), Mouse(0, 79, 24)}},
+        // The wheel: up and down are mouse actions where the pointer is.
+        {"\x1b[<64;3;4M\x1b[<65;80;25M", {Wheel(-1, 2, 3), Wheel(1, 79, 24)}},
+        {"\x1b[<0;5;5M\x1b[<65;5;5M\x1b[<0;5;5m",
+         {Mouse(mbLeftButton, 4, 4), Wheel(1, 4, 4, mbLeftButton), Mouse(0, 4, 4)}},
+        {"\x1b[<66;3;3M\x1b[<67;3;3M\x1b[<64;3;3m", {}},
+        // A bracketed paste: its text as pasted characters, with control
+        // bytes and sequences inside dropped; the keys after it are typed.
+        {"\x1b[200~ab\x1b[201~c", {Pasted(Typed("a")), Pasted(Typed("b")), Key(Typed("c"))}},
+        {"\x1b[200~\xc3\xa4\r\n\t\x1bx\x1b[A\x1b[21~\x03\x7f\xf8\x1b\x1b[201~\r", {Pasted(Typed("ä")), Key(kbEnter)}},
+        {"\x1b[200~\x1b[200~a\x1b[201~", {Pasted(Typed("a"))}},
+        {"\x1b[201~a", {Key(Typed("a"))}},
         {"\x1b[<0;0;3M", {}},
         // Kitty keys: text, modifiers, event types.
         {"\x1b[97u", {Key(Typed("a"))}},
@@ -273,12 +304,13 @@ std::string Printable(const std::string& bytes) {
 void CheckCase(const TCase& c, bool byteByByte) {
     TKeyDecoder d;
     d.SetLinuxConsole(c.Console == TConsole::Linux);
+    d.SetEightBitMeta(c.EightBitMeta);
     if (byteByByte) {
         for (char b : c.Bytes) d.Feed(std::string_view(&b, 1), 100);
     } else {
         d.Feed(c.Bytes, 100);
     }
-    d.Expire(100 + TKeyDecoder::kEscDelayMs);
+    d.Expire(100 + TKeyDecoder::kDefaultEscDelayMs);
     EXPECT_EQ(Drain(d), c.Expected) << Printable(c.Bytes) << (byteByByte ? " (byte by byte)" : "");
     EXPECT_FALSE(d.Deadline().has_value()) << Printable(c.Bytes);
     if (c.AltHeldAfter) {
@@ -301,8 +333,8 @@ TEST(KeyDecoder, DecodesTheWholeTableFedAsOneStream) {
     for (const auto& c : Cases()) {
         // A lone Esc or a Meta byte without its deadline would join the
         // next sequence.
-        if (c.Console == TConsole::Linux || c.Bytes == "\x1b" || c.Bytes == "\x1b\x1b" || c.Bytes == "\x1bO" ||
-            c.Bytes == "\xe1")
+        if (c.Console == TConsole::Linux || c.EightBitMeta || c.Bytes == "\x1b" || c.Bytes == "\x1b\x1b" ||
+            c.Bytes == "\x1bO" || c.Bytes == "\xe1")
             continue;
         all += c.Bytes;
         expected.insert(expected.end(), c.Expected.begin(), c.Expected.end());
@@ -318,10 +350,10 @@ TEST(KeyDecoder, LoneEscWaitsForItsDeadline) {
     d.Feed("\x1b", 100);
     EXPECT_TRUE(Drain(d).empty());
     ASSERT_TRUE(d.Deadline().has_value());
-    EXPECT_EQ(*d.Deadline(), 100 + TKeyDecoder::kEscDelayMs);
-    d.Expire(100 + TKeyDecoder::kEscDelayMs - 1);
+    EXPECT_EQ(*d.Deadline(), 100 + TKeyDecoder::kDefaultEscDelayMs);
+    d.Expire(100 + TKeyDecoder::kDefaultEscDelayMs - 1);
     EXPECT_TRUE(Drain(d).empty());
-    d.Expire(100 + TKeyDecoder::kEscDelayMs);
+    d.Expire(100 + TKeyDecoder::kDefaultEscDelayMs);
     EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbEsc)});
     EXPECT_FALSE(d.Deadline().has_value());
 }
@@ -330,14 +362,14 @@ TEST(KeyDecoder, EscThenALetterIsAltOnlyWithinTheDeadline) {
     {
         TKeyDecoder d;
         d.Feed("\x1b", 100);
-        d.Feed("x", 100 + TKeyDecoder::kEscDelayMs - 1);
+        d.Feed("x", 100 + TKeyDecoder::kDefaultEscDelayMs - 1);
         EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbAltX, A)});
     }
     {
         // Fed late without an Expire in between: the Esc still stands alone.
         TKeyDecoder d;
         d.Feed("\x1b", 100);
-        d.Feed("x", 100 + TKeyDecoder::kEscDelayMs);
+        d.Feed("x", 100 + TKeyDecoder::kDefaultEscDelayMs);
         EXPECT_EQ(Drain(d), (std::vector<TItem>{Key(kbEsc), Key(Typed("x"))}));
     }
 }

@@ -91,6 +91,7 @@ TEST(TerminalDevice, StartAndCloseLeaveTheModesAsTheyWere) {
     EXPECT_NE(start.find(kSmcup), std::string::npos);
     EXPECT_NE(start.find("\x1b[?1003h\x1b[?1006h"), std::string::npos);
     EXPECT_NE(start.find("\x1b[?u"), std::string::npos);
+    EXPECT_NE(start.find("\x1b[?2004h"), std::string::npos);
     EXPECT_EQ(start.find(kRmcup), std::string::npos);
 
     device->Close();
@@ -101,6 +102,9 @@ TEST(TerminalDevice, StartAndCloseLeaveTheModesAsTheyWere) {
     ASSERT_NE(rmcup, std::string::npos);
     ASSERT_NE(mouseOff, std::string::npos);
     EXPECT_LT(mouseOff, rmcup);
+    size_t pasteOff = end.find("\x1b[?2004l");
+    ASSERT_NE(pasteOff, std::string::npos);
+    EXPECT_LT(pasteOff, rmcup);
     EXPECT_NE(end.find("\x1b[?25h"), std::string::npos);
     // A second Close and the destructor change nothing more.
     device->Close();
@@ -166,6 +170,83 @@ TEST(TerminalDevice, KeysArriveThroughWaitInput) {
     ASSERT_EQ(in.Type, TRawInput::Kind::Mouse);
     EXPECT_EQ(in.Buttons, mbLeftButton);
     EXPECT_EQ(in.Where, (TPoint{4, 2}));
+}
+
+// The eighth bit is Meta only where the locale is not UTF-8 and the
+// terminal description says the terminal has a Meta key (xterm does, the
+// Linux console does not); elsewhere such a byte is dropped.
+TEST(TerminalDevice, EighthBitIsMetaOnlyOutsideUtf8WhereTheTerminalSendsIt) {
+    struct Case {
+        const char* Term;
+        bool Utf8;
+        uint16_t First;
+    };
+    const Case cases[] = {
+        {"xterm-256color", false, kbAltX},
+        {"xterm-256color", true, kbF1},
+        {"linux", false, kbF1},
+    };
+    for (const auto& c : cases) {
+        TPty pty;
+        TTerminalOptions options = Xterm();
+        options.TermName = c.Term;
+        options.Utf8Locale = c.Utf8;
+        auto device = OpenOn(pty, options);
+        ASSERT_NE(device, nullptr);
+        pty.Type("\xf8\x1bOP");
+        TRawInput in;
+        ASSERT_TRUE(device->WaitInput(in, 5000));
+        ASSERT_EQ(in.Type, TRawInput::Kind::Key);
+        EXPECT_EQ(in.Key.KeyDown.KeyCode, c.First) << c.Term << (c.Utf8 ? " UTF-8" : "");
+    }
+}
+
+TEST(TerminalDevice, EscDelayComesFromTheEnvironment) {
+    struct Case {
+        const char* Value;
+        int Ms;
+    };
+    const Case cases[] = {{nullptr, 20}, {"0", 0}, {"250", 250}, {"abc", 20}, {"-5", 20}, {"99999999", 10000}};
+    for (const auto& c : cases) {
+        if (c.Value)
+            setenv("ESCDELAY", c.Value, 1);
+        else
+            unsetenv("ESCDELAY");
+        EXPECT_EQ(TTerminalOptions::FromEnvironment().EscDelayMs, c.Ms) << (c.Value ? c.Value : "unset");
+    }
+    unsetenv("ESCDELAY");
+    // A lone Esc waits that long, and no longer.
+    TPty pty;
+    TTerminalOptions options = Xterm();
+    options.EscDelayMs = 0;
+    auto device = OpenOn(pty, options);
+    ASSERT_NE(device, nullptr);
+    pty.Type("\x1b");
+    TRawInput in;
+    ASSERT_TRUE(device->WaitInput(in, 5000));
+    EXPECT_EQ(in.Key.KeyDown.KeyCode, kbEsc);
+}
+
+TEST(TerminalDevice, LocaleDecidesWhetherTextIsUtf8) {
+    struct Case {
+        const char* All;
+        const char* Ctype;
+        const char* Lang;
+        bool Utf8;
+    };
+    const Case cases[] = {
+        {"", "", "de_DE.UTF-8", true},   {"", "", "de_DE.ISO-8859-1", false}, {"C.utf8", "", "de_DE@euro", true},
+        {"C", "", "de_DE.UTF-8", false}, {"", "en_US.UTF-8", "C", true},      {"", "", "", false},
+    };
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.All, 1);
+        setenv("LC_CTYPE", c.Ctype, 1);
+        setenv("LANG", c.Lang, 1);
+        EXPECT_EQ(TTerminalOptions::FromEnvironment().Utf8Locale, c.Utf8) << c.All << "|" << c.Ctype << "|" << c.Lang;
+    }
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    unsetenv("LANG");
 }
 
 TEST(TerminalDevice, KittyReplyPushesTheFlagsAndClosePopsThem) {

@@ -86,3 +86,24 @@ TEST(Dialogs, ClickingAButtonPressesIt) {
     EXPECT_EQ(Desktop->ExecView(d), cmCancel);
     delete d;
 }
+
+TEST(Dialogs, PastedTextGoesToTheInputLineAndPressesNoButton) {
+    TTestHarness h;
+    auto* d = new TDialog(TRect(0, 0, 40, 10), "Form");
+    auto* name = new TInputLine(TRect(10, 2, 30, 3), 10);
+    d->Insert(name);
+    d->Insert(new TLabel(TRect(2, 2, 10, 3), "~N~ame", name));
+    auto* yes = new TButton(TRect(2, 6, 12, 8), "~Y~es", cmYes, bfDefault);
+    d->Insert(yes);
+    d->Insert(new TButton(TRect(14, 6, 24, 8), "~C~ancel", cmCancel, bfNormal));
+    d->SetCurrent(yes, TSelectMode::Normal);
+    // On a focused button neither its hot key letters nor a blank press
+    // anything when they come from a paste.
+    h.Device.PushPaste("c y");
+    h.Device.PushKey(kbAltN);
+    h.Device.PushPaste("cy n");
+    h.Device.PushKey(kbEnter);
+    EXPECT_EQ(Desktop->ExecView(d), cmYes);
+    EXPECT_EQ(name->Data, "cy n");
+    delete d;
+}

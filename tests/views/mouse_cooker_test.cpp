@@ -69,3 +69,15 @@ TEST(MouseCooker, HeldButtonRepeatsAfterADelay) {
     ASSERT_TRUE(cooker.Report(0, {3, 3}, 2000, e));
     EXPECT_FALSE(cooker.NextRepeat().has_value());
 }
+
+TEST(MouseCooker, TheWheelIsAMouseActionWhereThePointerIs) {
+    TMouseCooker cooker;
+    TEvent e;
+    ASSERT_TRUE(cooker.Report(mbLeftButton, {3, 4}, 0, e));
+    e = cooker.Wheel(1, {7, 8});
+    EXPECT_EQ(e.What, evMouseWheel);
+    EXPECT_NE(e.What & evMouse, 0);
+    EXPECT_EQ(e.Mouse.Wheel, 1);
+    EXPECT_EQ(e.Mouse.Where, (TPoint{7, 8}));
+    EXPECT_EQ(e.Mouse.Buttons, mbLeftButton);
+}

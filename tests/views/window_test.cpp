@@ -154,3 +154,13 @@ TEST(Windows, CloseBoxZoomBoxAndDoubleClickOnTheTitle) {
     h.Pump();
     EXPECT_EQ(Desktop->IndexOf(w), -1);
 }
+
+TEST(Program, AWheelTurnReachesTheEventLoopAsAMouseAction) {
+    TTestHarness h;
+    h.Device.PushWheel(-1, 10, 5);
+    TEvent e;
+    h.App->GetEvent(e);
+    EXPECT_EQ(e.What, evMouseWheel);
+    EXPECT_EQ(e.Mouse.Wheel, -1);
+    EXPECT_EQ(e.Mouse.Where, (TPoint{10, 5}));
+}

@@ -12,10 +12,11 @@ enum : uint16_t {
     evMouseMove = 0x0004,
     evMouseAuto = 0x0008,
     evKeyDown = 0x0010,
+    evMouseWheel = 0x0020,
     evCommand = 0x0100,
     evBroadcast = 0x0200,
 
-    evMouse = 0x000F,
+    evMouse = 0x002F,
     evKeyboard = 0x0010,
     evMessage = 0xFF00,
 };
@@ -47,6 +48,7 @@ struct TMouseEventData {
     uint8_t Buttons = 0;
     bool Double = false;
     TPoint Where;
+    int8_t Wheel = 0;  // evMouseWheel: -1 up, 1 down
 };
 
 struct TKeyDownEventData {
@@ -54,6 +56,9 @@ struct TKeyDownEventData {
     // the code page 850 character in the low byte.
     uint16_t KeyCode = 0;
     uint8_t ControlKeyState = 0;
+    // Typed by a paste, not by hand: text for an input line, never a
+    // command or a shortcut.
+    bool Pasted = false;
 
     uint8_t CharCode() const { return static_cast<uint8_t>(KeyCode & 0xFF); }
     uint8_t ScanCode() const { return static_cast<uint8_t>(KeyCode >> 8); }

@@ -32,6 +32,7 @@ struct TRawInput {
     TEvent Key;
     uint8_t Buttons = 0;
     TPoint Where;
+    int8_t Wheel = 0;  // with Mouse: -1 the wheel turned up, 1 down, 0 not at all
 };
 
 // The screen, keyboard and mouse the program runs on: a real terminal or an

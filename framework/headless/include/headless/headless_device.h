@@ -29,6 +29,10 @@ public:
     void PushKey(uint16_t keyCode, uint8_t shiftState = 0);
     // Types code page 850 text, one key per character.
     void PushText(std::string_view cp850);
+    // Pastes code page 850 text: one key per character, marked as pasted.
+    void PushPaste(std::string_view cp850);
+    // A turn of the mouse wheel (-1 up, 1 down) at cell (x, y).
+    void PushWheel(int8_t step, int x, int y);
     // A raw mouse report: the buttons now held at cell (x, y).
     void PushMouse(uint8_t buttons, int x, int y);
     // A press and release of a button at (x, y).

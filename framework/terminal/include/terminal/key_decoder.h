@@ -13,6 +13,8 @@
 struct TKeyDecoderState {
     uint8_t MouseButtons = 0;  // the buttons the last mouse report left held
     bool LinuxConsole = false;
+    bool EightBitMeta = false;  // a byte with the eighth bit set is Meta and a character
+    bool InPaste = false;       // between the two marks of a bracketed paste
     bool LeftAltHeld = false;
     bool RightAltHeld = false;
     bool KittyReplySeen = false;
@@ -25,8 +27,9 @@ struct TKeyDecoderState {
 // waits until more bytes come or its deadline passes.
 class TKeyDecoder {
 public:
-    // How long a lone Esc (or a sequence cut short) waits for the rest.
-    static constexpr int64_t kEscDelayMs = 30;
+    // How long a lone Esc (or a sequence cut short) waits for the rest,
+    // unless SetEscDelay says otherwise.
+    static constexpr int64_t kDefaultEscDelayMs = 20;
     // The most bytes the decoder holds back between two calls: the longest
     // sequence that can still be incomplete. Whatever is fed, no more waits.
     static constexpr size_t kMaxPending = 256;
@@ -38,6 +41,16 @@ public:
     // Whether the terminal is the Linux console, whose function keys send
     // forms of their own (CSI [A for F1, CSI 23~ for Shift-F1).
     void SetLinuxConsole(bool on) { state_.LinuxConsole = on; }
+
+    // How long a lone Esc waits for the rest of a sequence, in milliseconds
+    // (ESCDELAY); kept within 0 to 10 s.
+    void SetEscDelay(int64_t ms);
+    int64_t EscDelayMs() const { return escDelayMs_; }
+
+    // Whether the terminal sets the eighth bit for Meta (where the locale is
+    // not UTF-8 and the terminal description says so). Otherwise a byte
+    // that is not part of UTF-8 text is dropped.
+    void SetEightBitMeta(bool on) { state_.EightBitMeta = on; }
 
     // Takes bytes that arrived at nowMs; a pending sequence whose deadline
     // has passed is flushed first.
@@ -77,6 +90,7 @@ private:
     std::vector<TSequence> sequences_;
     std::string pending_;
     int64_t lastFeedMs_ = 0;
+    int64_t escDelayMs_ = kDefaultEscDelayMs;
     std::deque<TRawInput> ready_;
     TKeyDecoderState state_;
 };

@@ -16,6 +16,11 @@ struct TTerminalOptions {
     std::string TermName;   // TERM
     std::string ColorTerm;  // COLORTERM
     bool NoColor = false;   // NO_COLOR is set and not empty
+    // ESCDELAY: how long a lone Esc waits for the rest of a sequence.
+    int EscDelayMs = TKeyDecoder::kDefaultEscDelayMs;
+    // Whether the locale's character set is UTF-8 (LC_ALL, LC_CTYPE, LANG);
+    // only where it is not may a terminal set the eighth bit for Meta.
+    bool Utf8Locale = true;
     // The clock input is timed with; must be given.
     TClock* Clock = nullptr;
     // Reads the keyboard's shift state of the Linux console behind a file
@@ -23,7 +28,8 @@ struct TTerminalOptions {
     // kitty keyboard protocol alone to see Alt held.
     std::optional<uint8_t> (*ConsoleShift)(int fd) = nullptr;
 
-    // The terminal options the environment gives (TERM, COLORTERM, NO_COLOR).
+    // The terminal options the environment gives (TERM, COLORTERM, NO_COLOR,
+    // ESCDELAY, the locale).
     static TTerminalOptions FromEnvironment();
 };
 

@@ -15,9 +15,10 @@ struct TTerminfoKey {
 
 // What the program takes from a terminal's terminfo description.
 struct TTerminfo {
-    TTerminalCaps Caps;        // everything but the colour mode
-    int Colors = -1;           // colors#, -1 when the terminal names none
-    bool DirectColor = false;  // the RGB flag of direct-colour descriptions
+    TTerminalCaps Caps;         // everything but the colour mode
+    int Colors = -1;            // colors#, -1 when the terminal names none
+    bool DirectColor = false;   // the RGB flag of direct-colour descriptions
+    bool EightBitMeta = false;  // km: the terminal has a Meta key that sets the eighth bit
     int Columns = 0;
     int Lines = 0;
     std::vector<TTerminfoKey> Keys;

@@ -12,6 +12,8 @@ class TMouseCooker {
 public:
     // Handles one report; false when it changes nothing worth an event.
     bool Report(uint8_t buttons, TPoint where, int64_t nowMs, TEvent& out);
+    // The event of a turn of the wheel (-1 up, 1 down) at where.
+    TEvent Wheel(int8_t step, TPoint where) const;
     // Produces an auto-repeat event when one is due.
     bool Repeat(int64_t nowMs, TEvent& out);
     // When the next auto-repeat event is due, while a button is held.
