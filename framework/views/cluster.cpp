@@ -238,7 +238,8 @@ void TCluster::HandleEvent(TEvent& event) {
         ShowCursor();
         if (FindSel(MakeLocal(event.Mouse.Where)) == Sel) Choose(Sel);
         ClearEvent(event);
-    } else if (event.What == evKeyDown) {
+    } else if (event.What == evKeyDown && !event.KeyDown.Pasted) {
+        // Pasted text marks nothing, not even with a blank.
         if (HandleKey(event)) ClearEvent(event);
     }
 }
