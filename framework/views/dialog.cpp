@@ -7,6 +7,7 @@ TDialog::TDialog(const TRect& bounds, std::string_view title) : TWindow(bounds, 
     GrowMode = 0;
     Flags = wfMove | wfClose;
     Palette = dpGrayDialog;
+    Options |= ofVersion20;
 }
 
 std::string_view TDialog::GetPalette() const {

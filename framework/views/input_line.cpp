@@ -266,6 +266,9 @@ TInputLine::TInputLine(TStream& stream) : TView(stream), MaxLen(stream.ReadInteg
     }
     int length = static_cast<int>(Data.size());
     for (int* pos : {&CurPos, &FirstPos, &SelStart, &SelEnd}) *pos = std::clamp(*pos, 0, length);
+    // Lines of the first stream version had no validator; they become lines
+    // of the current version.
+    if ((Options & ofVersion) >= ofVersion20) Validator = stream.GetAs<TValidator>();
     Options |= ofVersion20;
 }
 
@@ -273,4 +276,5 @@ void TInputLine::Store(TStream& stream) const {
     TView::Store(stream);
     for (int v : {MaxLen, CurPos, FirstPos, SelStart, SelEnd}) stream.WriteInteger(static_cast<int16_t>(v));
     stream.WriteStr(Data);
+    if ((Options & ofVersion) >= ofVersion20) stream.Put(Validator.get());
 }

@@ -220,8 +220,8 @@ TListViewer::TListViewer(TStream& stream) : TView(stream) {
     TopItem = stream.ReadInteger();
     Focused = stream.ReadInteger();
     Range = stream.ReadInteger();
-    // Draw divides by the columns and counts items from TopItem.
-    if (NumCols < 1 || TopItem < 0 || Focused < 0 || Range < 0)
+    // Draw divides the width by the columns and counts items from TopItem.
+    if (NumCols < 1 || NumCols > std::max(Size.X, 1) || TopItem < 0 || Focused < 0 || Range < 0)
         stream.Error(stGetError, static_cast<int16_t>(Registration.Type));
 }
 

@@ -18,6 +18,10 @@ constexpr uint16_t kTransientStates = sfActive | sfSelected | sfFocused | sfExpo
 // part; a group's count is checked against that before anything is read.
 constexpr int32_t kMinStoredView = 2 + 22;
 
+// No screen is this wide or high: a larger stored view is a damaged one,
+// and the work of drawing a view stays bounded.
+constexpr int kMaxStoredExtent = 1024;
+
 // Groups inside groups deeper than this are refused: a real form has a few
 // levels, and each level is a nested call while loading.
 constexpr int kMaxGroupDepth = 64;
@@ -93,7 +97,7 @@ TView::TView(TStream& stream) {
     State = static_cast<uint16_t>(stream.ReadWord() & ~kTransientStates);
     Options = stream.ReadWord();
     EventMask = stream.ReadWord();
-    if (Size.X < 0 || Size.Y < 0) Damaged(stream, kViewType);
+    if (Size.X < 0 || Size.Y < 0 || Size.X > kMaxStoredExtent || Size.Y > kMaxStoredExtent) Damaged(stream, kViewType);
 }
 
 void TView::Store(TStream& stream) const {
