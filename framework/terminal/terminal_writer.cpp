@@ -23,7 +23,10 @@ std::string TTerminalWriter::Enter() {
 }
 
 std::string TTerminalWriter::Leave() const {
-    return caps_.ResetAttributes + caps_.CursorReset + caps_.ShowCursor + caps_.KeypadOff + caps_.LeaveScreen;
+    // Without an alternate screen the program's last frame is what the
+    // shell would write over: the screen is cleared and the cursor homed.
+    std::string clear = caps_.EnterScreen.empty() ? caps_.ClearScreen : std::string();
+    return caps_.ResetAttributes + clear + caps_.CursorReset + caps_.ShowCursor + caps_.KeypadOff + caps_.LeaveScreen;
 }
 
 void TTerminalWriter::DrawCell(std::string& out, int x, int y, const TCell& cell, bool lastCell) {

@@ -167,6 +167,24 @@ TEST(Program, PastedTextRunsNoCommand) {
     EXPECT_TRUE(h.TerminalRestored());
 }
 
+// Where there is no alternate screen to leave, the program's screen is
+// cleared on the way out and the shell's prompt comes at the top.
+TEST(Program, ExitWithoutAnAlternateScreenClearsTheScreen) {
+    for (const char* term : {"vt100", "linux"}) {
+        TPtyHarness h;
+        ASSERT_TRUE(StartProgram(h, 80, 25, {{"TERM", term}})) << term;
+        ASSERT_TRUE(h.Type("\r"));
+        ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+        ASSERT_TRUE(h.Type("\x1bx"));
+        ASSERT_TRUE(h.WaitExit());
+        EXPECT_EQ(h.ExitCode(), 0);
+        EXPECT_EQ(h.CursorPos(), (TPoint{0, 0})) << term;
+        EXPECT_TRUE(h.CursorVisible()) << term;
+        for (int y = 0; y < 25; ++y)
+            EXPECT_EQ(h.Row(y).find_first_not_of(' '), std::string::npos) << term << " row " << y;
+    }
+}
+
 TEST(Program, SignalsRestoreTheTerminal) {
     for (int sig : {SIGTERM, SIGHUP}) {
         TPtyHarness h;

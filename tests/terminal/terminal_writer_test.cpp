@@ -54,6 +54,14 @@ TEST(TerminalWriter, FirstFrameDrawsEveryCell) {
     EXPECT_EQ(w.Leave(), "\x1b(B\x1b[m\x1b[0 q\x1b[?25h\x1b[?1l\x1b>\x1b[?1049l");
 }
 
+TEST(TerminalWriter, LeavingATerminalWithoutAnAlternateScreenClearsIt) {
+    TTerminalCaps caps = XtermCaps(TColorMode::Ansi16);
+    caps.EnterScreen.clear();
+    caps.LeaveScreen.clear();
+    TTerminalWriter w(caps);
+    EXPECT_EQ(w.Leave(), "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[0 q\x1b[?25h\x1b[?1l\x1b>");
+}
+
 TEST(TerminalWriter, LaterFramesSendOnlyChangedCells) {
     TTerminalWriter w(XtermCaps(TColorMode::Ansi16));
     w.Enter();

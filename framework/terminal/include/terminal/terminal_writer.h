@@ -17,7 +17,8 @@ public:
     // and a hidden cursor. The next frame is drawn whole.
     std::string Enter();
 
-    // The bytes that give the terminal back as it was.
+    // The bytes that give the terminal back as it was; where there is no
+    // alternate screen, cleared with the cursor at the top left.
     std::string Leave() const;
 
     // The bytes that show screen and cursor, given what earlier frames sent.
