@@ -1,6 +1,7 @@
 #include "streams/collection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -28,7 +29,7 @@ void TCollection::AtInsert(int index, void* item) {
         Error(coIndexError, index);
         return;
     }
-    if (Count == Limit) SetLimit(Limit + Delta);
+    if (Count == Limit) SetLimit(static_cast<int>(std::clamp<int64_t>(int64_t{Limit} + Delta, 0, MaxCollectionSize)));
     // SetLimit may have failed or be held at MaxCollectionSize: the table
     // must have a free slot before anything moves.
     if (Count >= Limit) {

@@ -69,6 +69,10 @@ private:
     }
 
     void ParseItem(PicSeq& seq, int depth) {
+        if (depth > kMaxNesting) {
+            ok_ = false;
+            return;
+        }
         char c = pic_[pos_++];
         PicNode node;
         switch (c) {
@@ -153,7 +157,7 @@ private:
 
     // A search that goes on this long is given up: the picture is one that
     // can match in too many ways.
-    static constexpr long kBudget = 200000;
+    static constexpr long kBudget = 50000;
 
     bool Stop() { return complete_.has_value() || ++steps_ > kBudget; }
     void Complete(const std::string& out) {
