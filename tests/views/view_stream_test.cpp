@@ -202,7 +202,9 @@ TEST_F(ViewStreams, EveryClassComesBackAsItWasStored) {
         std::string bytes = Stored(view.get());
         std::unique_ptr<TStreamable> back = Loaded(bytes);
         ASSERT_NE(back, nullptr) << c.name;
-        EXPECT_EQ(typeid(*back), typeid(*view)) << c.name;
+        const TStreamable& loaded = *back;
+        const TView& original = *view;
+        EXPECT_EQ(typeid(loaded), typeid(original)) << c.name;
         auto* v = dynamic_cast<TView*>(back.get());
         EXPECT_EQ(v->GetBounds(), view->GetBounds()) << c.name;
         EXPECT_EQ(Stored(back.get()), bytes) << c.name;
