@@ -19,8 +19,22 @@ void WriteLongint(void* rec, int32_t value) {
 
 }  // namespace
 
+const TStreamRec TNumberInputLine::Registration = {10061, "TNumberInputLine", &LoadView<TNumberInputLine>,
+                                                   &typeid(TNumberInputLine)};
+
 TNumberInputLine::TNumberInputLine(const TRect& bounds, int maxLen, int32_t min, int32_t max)
     : TInputLine(bounds, maxLen), Min(min), Max(max) {}
+
+TNumberInputLine::TNumberInputLine(TStream& stream) : TInputLine(stream) {
+    Min = stream.ReadLongint();
+    Max = stream.ReadLongint();
+}
+
+void TNumberInputLine::Store(TStream& stream) const {
+    TInputLine::Store(stream);
+    stream.WriteLongint(Min);
+    stream.WriteLongint(Max);
+}
 
 void TNumberInputLine::GetData(void* rec) { WriteLongint(rec, NumberFromText(Data).value_or(0)); }
 

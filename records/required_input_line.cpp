@@ -3,6 +3,9 @@
 #include "records/record_messages.h"
 #include "views/message_box.h"
 
+const TStreamRec TRequiredInputLine::Registration = {10060, "TRequiredInputLine", &LoadView<TRequiredInputLine>,
+                                                     &typeid(TRequiredInputLine)};
+
 TRequiredInputLine::TRequiredInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {}
 
 bool TRequiredInputLine::Valid(uint16_t command) {

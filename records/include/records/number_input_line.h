@@ -9,6 +9,8 @@
 class TNumberInputLine : public TInputLine {
 public:
     TNumberInputLine(const TRect& bounds, int maxLen, int32_t min, int32_t max);
+    // Reads a plain input line, then Min and Max (stream type 10061).
+    explicit TNumberInputLine(TStream& stream);
 
     int32_t Min;
     int32_t Max;
@@ -24,4 +26,8 @@ public:
     bool Valid(uint16_t command) override;
     // Whether the text would pass Valid, without a word to the user.
     bool HoldsValidInput() const;
+
+    void Store(TStream& stream) const override;
+    const TStreamRec& StreamRec() const override { return Registration; }
+    static const TStreamRec Registration;
 };
