@@ -16,6 +16,7 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "platform/command_interpreter.h"
+#include "records/record_list_dialog.h"
 #include "reference/glossary_dialog.h"
 #include "reference/reference_window.h"
 #include "reference/tables/glossary_topics.h"
@@ -126,6 +127,9 @@ void TDeskApp::HandleEvent(TEvent& event) {
 bool TDeskApp::DispatchCommand(uint16_t command) {
     switch (command) {
         case cmProgramInfo: ShowProgramInfo(); return true;
+        case cmLogbook: OpenRecordFile("freqsi.dat"); return true;
+        case cmStations: OpenRecordFile("statsi.dat"); return true;
+        case cmQslCards: OpenRecordFile("qslcardi.dat"); return true;
         case cmQuickHelp: ShowQuickHelp(); return true;
         case cmContact: ShowContact(); return true;
         case cmEmailContact: ShowEmailContact(); return true;
