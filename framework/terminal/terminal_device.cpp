@@ -158,7 +158,7 @@ std::unique_ptr<TTerminalDevice> TTerminalDevice::Open(int inFd, int outFd, cons
         return nullptr;
     }
     device->open_ = true;
-    SignalRestoreArm(device->RestoreBytes());
+    device->Arm();
     // Without the console's shift state only kitty's key reports tell
     // when Alt is held alone.
     device->WriteAll(device->TakeOverBytes() + (device->consoleShift_ ? "" : kKittyQuery));
@@ -190,9 +190,16 @@ void TTerminalDevice::Close() {
     open_ = false;
 }
 
-std::string TTerminalDevice::TakeOverBytes() {
-    return writer_.Enter() + kMouseOn + kPasteOn + (kittyPushed_ ? kKittyPush : "");
+std::string TTerminalDevice::TakeOverBytes() { return writer_.Enter() + ModeBytes(); }
+
+// The modes the program sets beyond the writer's.
+std::string TTerminalDevice::ModeBytes() const {
+    return std::string(kMouseOn) + kPasteOn + (kittyPushed_ ? kKittyPush : "");
 }
+
+// Tells the signal handlers how to give the terminal back and take it
+// again after a stop.
+void TTerminalDevice::Arm() { SignalRestoreArm(RestoreBytes(), writer_.EnterBytes() + ModeBytes(), raw_); }
 
 std::string TTerminalDevice::RestoreBytes() const {
     return (kittyPushed_ ? kKittyPop : "") + std::string(kPasteOff) + kMouseOff + writer_.Leave();
@@ -209,6 +216,7 @@ void TTerminalDevice::SetRawModes() {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(inFd_, TCSANOW, &raw);
+    raw_ = raw;
 }
 
 void TTerminalDevice::WriteAll(const std::string& bytes) {
@@ -262,7 +270,11 @@ void TTerminalDevice::ReadInput(int timeoutMs) {
     if (poll(fds, count, timeoutMs) <= 0) return;
     if (fds[0].revents & POLLIN) {
         char drain[64];
-        while (read(wakeRead_, drain, sizeof drain) > 0) {}
+        ssize_t n;
+        while ((n = read(wakeRead_, drain, sizeof drain)) > 0) {
+            // 'c': the terminal was taken over afresh after a stop.
+            if (std::memchr(drain, 'c', static_cast<size_t>(n))) writer_.Reset();
+        }
         resized_ = true;
     }
     if (count < 2 || !(fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return;
@@ -277,7 +289,7 @@ void TTerminalDevice::ReadInput(int timeoutMs) {
     if (decoder_.KittyReplySeen() && !kittyPushed_ && !suspended_) {
         kittyPushed_ = true;
         WriteAll(kKittyPush);
-        SignalRestoreArm(RestoreBytes());
+        Arm();
     }
 }
 
@@ -319,6 +331,6 @@ void TTerminalDevice::Resume() {
     if (!open_ || !suspended_) return;
     SetRawModes();
     suspended_ = false;
-    SignalRestoreArm(RestoreBytes());
+    Arm();
     WriteAll(TakeOverBytes());
 }

@@ -14,12 +14,18 @@ void AppendCellGlyph(std::string& out, uint8_t ch) {
 }
 
 std::string TTerminalWriter::Enter() {
+    Reset();
+    return EnterBytes();
+}
+
+std::string TTerminalWriter::EnterBytes() const { return caps_.EnterScreen + caps_.KeypadOn + caps_.HideCursor; }
+
+void TTerminalWriter::Reset() {
     valid_ = false;
     attr_ = -1;
     atKnown_ = false;
     cursorShown_ = false;
     shape_ = TShape::Unknown;
-    return caps_.EnterScreen + caps_.KeypadOn + caps_.HideCursor;
 }
 
 std::string TTerminalWriter::Leave() const {

@@ -185,8 +185,32 @@ TEST(Program, ExitWithoutAnAlternateScreenClearsTheScreen) {
     }
 }
 
+// A stop (SIGTSTP) gives the shell its normal screen; "fg" (SIGCONT) brings
+// the program's screen and modes back, redrawn whole.
+TEST(Program, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
+    TPtyHarness h;
+    ASSERT_TRUE(StartProgram(h));
+    kill(h.Pid(), SIGTSTP);
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    EXPECT_FALSE(h.PrivateMode(1049).value_or(true));
+    EXPECT_FALSE(h.PrivateMode(2004).value_or(true));
+    kill(h.Pid(), SIGCONT);
+    ASSERT_TRUE(h.WaitFor("K O R V A N T I S"));
+    EXPECT_TRUE(h.PrivateMode(1049).value_or(false));
+    EXPECT_TRUE(h.PrivateMode(2004).value_or(false));
+    EXPECT_NE(h.Row(0).find("Applications"), std::string::npos);
+    EXPECT_EQ(h.Row(24).substr(0, 19), " F1 Help  Alt Menu ");
+    // Keys work as before: raw mode is back.
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.Type("\x1bx"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(h.ExitCode(), 0);
+    EXPECT_TRUE(h.TerminalRestored());
+}
+
 TEST(Program, SignalsRestoreTheTerminal) {
-    for (int sig : {SIGTERM, SIGHUP}) {
+    for (int sig : {SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGPIPE}) {
         TPtyHarness h;
         ASSERT_TRUE(StartProgram(h));
         h.Signal(sig);

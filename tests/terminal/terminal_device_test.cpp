@@ -7,12 +7,14 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "core/keys.h"
 #include "platform/system_clock.h"
+#include "terminal/signal_restore.h"
 #include "terminal/terminal_device.h"
 
 namespace {
@@ -347,29 +349,108 @@ TEST(TerminalDevice, ColorsFollowTheTerminalAndTheEnvironment) {
     }
 }
 
+// Recurses until the stack overflows.
+volatile int RecursionLimit = 1 << 30;
+int Deeper(int n) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(n);
+    if (n >= RecursionLimit) return frame[0];
+    return Deeper(n + 1) + frame[0];
+}
+
+int HookFd = -1;
+void EndingHook(int) { (void)!write(HookFd, "HOOK", 4); }
+
+// Every signal whose default action ends the process gives the terminal
+// back first, a stack overflow too, after the ending hook has run; the
+// process still ends by that signal (or, under a sanitizer, by its report).
 TEST(TerminalDevice, EndingSignalRestoresTheTerminal) {
-    for (int sig : {SIGTERM, SIGHUP, SIGABRT}) {
+    constexpr int kOverflow = 0;
+    const int signals[] = {SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2,  SIGALRM,  SIGPIPE,
+                           SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP, SIGRTMIN, SIGRTMAX, kOverflow};
+    for (int sig : signals) {
         TPty pty;
         termios before = pty.Modes();
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             std::string error;
             auto device = TTerminalDevice::Open(pty.Slave, pty.Slave, Xterm(), error);
             if (!device) _exit(100);
+            HookFd = pty.Slave;
+            SignalRestoreSetEndingHook(EndingHook);
+            if (sig == kOverflow) _exit(Deeper(0));
             raise(sig);
             _exit(101);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig << " exit " << WEXITSTATUS(status);
-        EXPECT_EQ(WTERMSIG(status), sig);
+        if (sig == kOverflow) {
+            EXPECT_TRUE(WIFSIGNALED(status) ||
+                        (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) < 100));
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig << " exit " << WEXITSTATUS(status);
+            EXPECT_EQ(WTERMSIG(status), sig);
+        }
         EXPECT_TRUE(SameModes(pty.Modes(), before)) << "signal " << sig;
         std::string out = pty.Output();
         size_t smcup = out.find(kSmcup);
         ASSERT_NE(smcup, std::string::npos);
-        EXPECT_NE(out.find(kRmcup, smcup), std::string::npos) << "signal " << sig;
+        size_t hook = out.find("HOOK", smcup);
+        EXPECT_NE(hook, std::string::npos) << "signal " << sig;
+        EXPECT_NE(out.find(kRmcup, hook == std::string::npos ? smcup : hook), std::string::npos) << "signal " << sig;
     }
+}
+
+// SIGTSTP gives the terminal back before the program stops; SIGCONT takes
+// it over again and asks for a redraw.
+TEST(TerminalDevice, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+    TPty pty;
+    termios before = pty.Modes();
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto device = TTerminalDevice::Open(pty.Slave, pty.Slave, Xterm(), error);
+        if (!device) _exit(100);
+        (void)!write(report[1], "o", 1);
+        TRawInput in;
+        while (!device->WaitInput(in, 10000) || in.Type != TRawInput::Kind::Resize) {}
+        (void)!write(report[1], "r", 1);
+        device->WaitInput(in, 10000);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(report[0], &byte, 1), 1);
+    EXPECT_EQ(pty.Modes().c_lflag & ICANON, 0u);
+    pty.Output();
+    kill(child, SIGTSTP);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_TRUE(SameModes(pty.Modes(), before));
+    std::string stopped = pty.Output();
+    EXPECT_NE(stopped.find(kRmcup), std::string::npos);
+    EXPECT_NE(stopped.find("\x1b[?2004l"), std::string::npos);
+    EXPECT_NE(stopped.find("\x1b[?1003l"), std::string::npos);
+
+    kill(child, SIGCONT);
+    ASSERT_EQ(read(report[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'r');
+    termios raw = pty.Modes();
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    std::string again = pty.Output();
+    EXPECT_NE(again.find(kSmcup), std::string::npos);
+    EXPECT_NE(again.find("\x1b[?1003h\x1b[?1006h"), std::string::npos);
+    EXPECT_NE(again.find("\x1b[?2004h"), std::string::npos);
+    kill(child, SIGTERM);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(report[0]);
+    close(report[1]);
 }
 
 }  // namespace

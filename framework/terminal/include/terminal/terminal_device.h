@@ -68,7 +68,9 @@ private:
     TTerminalDevice(int inFd, int outFd, const termios& saved, TTerminalCaps caps);
 
     std::string TakeOverBytes();
+    std::string ModeBytes() const;
     std::string RestoreBytes() const;
+    void Arm();
     void WriteAll(const std::string& bytes);
     void SetRawModes();
     void ReadInput(int timeoutMs);
@@ -78,6 +80,7 @@ private:
     int inFd_;
     int outFd_;
     termios saved_;
+    termios raw_{};
     TTerminalWriter writer_;
     TKeyDecoder decoder_;
     TClock* clock_ = nullptr;

@@ -24,6 +24,13 @@ public:
     // The bytes that show screen and cursor, given what earlier frames sent.
     std::string Frame(const TScreenBuffer& screen, const TCursorState& cursor);
 
+    // The bytes of Enter, without forgetting anything.
+    std::string EnterBytes() const;
+
+    // Forgets everything, as after Enter: someone else has sent its bytes
+    // (a signal handler after a stop).
+    void Reset();
+
     // Forgets what is on the terminal; the next frame is drawn whole.
     void Invalidate() { valid_ = false; }
 
