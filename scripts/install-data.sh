@@ -12,7 +12,10 @@ for f in "$from"/*; do
   [ -f "$f" ] || continue
   name=$(basename "$f")
   case "$name" in
-    *.dat|*.DAT) [ -e "$to/$name" ] || cp --preserve=timestamps "$f" "$to/$name" ;;
+    # A record file in any case of letters is the user's (the program
+    # finds freqsi.dat as FREQSI.DAT too): never a second one beside it.
+    *.dat|*.DAT) [ -n "$(find "$to" -maxdepth 1 -iname "$name" -print -quit)" ] ||
+                 cp --preserve=timestamps "$f" "$to/$name" ;;
     *) cp --preserve=timestamps "$f" "$to/$name" ;;
   esac
 done
