@@ -85,5 +85,5 @@ void TStarSaver::Step() {
 void TStarSaver::Draw() {
     if (Image.empty()) return;
     Step();
-    WriteBuf(0, 0, imageSize_.X, imageSize_.Y, Image.data());
+    WriteBuf(0, 0, imageSize_.X, imageSize_.Y, Image);
 }

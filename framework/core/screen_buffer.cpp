@@ -22,6 +22,12 @@ const TCell& TScreenBuffer::At(int x, int y) const {
     return cells_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
+std::span<TCell> TScreenBuffer::Row(int y) {
+    if (y < 0 || y >= height_) return {};
+    return std::span<TCell>(cells_).subspan(static_cast<size_t>(y) * static_cast<size_t>(width_),
+                                            static_cast<size_t>(width_));
+}
+
 std::string TScreenBuffer::RowText(int y) const {
     std::string s;
     for (int x = 0; x < width_; ++x) s += static_cast<char>(At(x, y).Char);

@@ -44,7 +44,7 @@ void TScrollBar::DrawPos(int pos) {
     }
     b.MoveChar(s, Chars[1], arrows, 1);
     if (Vertical())
-        WriteBuf(0, 0, 1, s + 1, b.Data());
+        WriteBuf(0, 0, 1, s + 1, b.Cells());
     else
         WriteLine(0, 0, s + 1, 1, b);
 }

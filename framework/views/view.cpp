@@ -110,47 +110,54 @@ void TView::DrawView() {
     if (State & sfVisible) TViewHost::Current().RequestPaint();
 }
 
-void TView::WriteBuf(int x, int y, int w, int h, const TCell* buf) {
-    if (!Paint_ || !buf) return;
-    for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            TPoint g = Paint_->Origin + TPoint{x + col, y + row};
-            if (!Paint_->Clip.Contains(g)) continue;
-            Paint_->Screen->At(g.X, g.Y) = buf[row * w + col];
-        }
+TView::TClippedRow TView::ClipRow(int x, int y, int width) const {
+    if (!Paint_ || width <= 0) return {};
+    TRect clip = Paint_->Clip;
+    clip.Intersect(TRect({0, 0}, Paint_->Screen->Size()));
+    // Wide enough that no sum of int coordinates and widths overflows.
+    long long row = static_cast<long long>(Paint_->Origin.Y) + y;
+    if (row < clip.A.Y || row >= clip.B.Y) return {};
+    long long from = static_cast<long long>(Paint_->Origin.X) + x;
+    long long to = from + width;
+    long long first = std::max<long long>(from, clip.A.X);
+    long long last = std::min<long long>(to, clip.B.X);
+    if (first >= last) return {};
+    std::span<TCell> cells = Paint_->Screen->Row(static_cast<int>(row));
+    return {cells.subspan(static_cast<size_t>(first), static_cast<size_t>(last - first)),
+            static_cast<size_t>(first - from)};
+}
+
+void TView::WriteBuf(int x, int y, int w, int h, std::span<const TCell> buf) {
+    if (w <= 0) return;
+    size_t width = static_cast<size_t>(w);
+    for (int row = 0; row < h && (static_cast<size_t>(row) + 1) * width <= buf.size(); ++row) {
+        TClippedRow dst = ClipRow(x, y + row, w);
+        auto src = buf.subspan(static_cast<size_t>(row) * width + dst.Skipped, dst.Cells.size());
+        std::copy(src.begin(), src.end(), dst.Cells.begin());
     }
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
-    if (!Paint_) return;
     w = std::min(w, buf.Width());
     for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            TPoint g = Paint_->Origin + TPoint{x + col, y + row};
-            if (!Paint_->Clip.Contains(g)) continue;
-            Paint_->Screen->At(g.X, g.Y) = buf.Data()[col];
-        }
+        TClippedRow dst = ClipRow(x, y + row, w);
+        auto src = buf.Cells().subspan(dst.Skipped, dst.Cells.size());
+        std::copy(src.begin(), src.end(), dst.Cells.begin());
     }
 }
 
 void TView::WriteStr(int x, int y, std::string_view str, uint8_t color) {
-    if (!Paint_) return;
+    TClippedRow dst = ClipRow(x, y, static_cast<int>(std::min<size_t>(str.size(), INT_MAX)));
+    if (dst.Cells.empty()) return;
     uint8_t attr = MapColor(color);
-    for (size_t i = 0; i < str.size(); ++i) {
-        TPoint g = Paint_->Origin + TPoint{x + static_cast<int>(i), y};
-        if (!Paint_->Clip.Contains(g)) continue;
-        Paint_->Screen->At(g.X, g.Y) = TCell{static_cast<uint8_t>(str[i]), attr};
-    }
+    for (size_t i = 0; i < dst.Cells.size(); ++i)
+        dst.Cells[i] = TCell{static_cast<uint8_t>(str[dst.Skipped + i]), attr};
 }
 
 void TView::WriteChar(int x, int y, uint8_t ch, uint8_t color, int count) {
-    if (!Paint_) return;
-    uint8_t attr = MapColor(color);
-    for (int i = 0; i < count; ++i) {
-        TPoint g = Paint_->Origin + TPoint{x + i, y};
-        if (!Paint_->Clip.Contains(g)) continue;
-        Paint_->Screen->At(g.X, g.Y) = TCell{ch, attr};
-    }
+    TClippedRow dst = ClipRow(x, y, count);
+    if (dst.Cells.empty()) return;
+    std::fill(dst.Cells.begin(), dst.Cells.end(), TCell{ch, MapColor(color)});
 }
 
 void TView::PaintWithin(const TPaintContext& parent) {

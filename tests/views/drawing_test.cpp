@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/draw_buffer.h"
 #include "core/screen_buffer.h"
 #include "test_app.h"
 #include "views/desktop.h"
@@ -8,36 +12,69 @@
 
 namespace {
 
-// A view that writes far past its own edges.
+// How a test view writes.
+enum class TWriteKind { Char, Str, Buf, Line };
+
+// A view that writes X far past its own edges, in one of the ways a view
+// writes.
 class TSprawlingView : public TView {
 public:
-    using TView::TView;
+    TSprawlingView(const TRect& bounds, TWriteKind kind) : TView(bounds), kind_(kind) {}
     void Draw() override {
-        for (int y = -2; y < Size.Y + 2; ++y) WriteChar(-3, y, 'X', 1, Size.X + 6);
+        int width = Size.X + 6;
+        if (kind_ == TWriteKind::Buf) {
+            std::vector<TCell> cells(static_cast<size_t>(width * (Size.Y + 4)), TCell{'X', 0x07});
+            WriteBuf(-3, -2, width, Size.Y + 4, cells);
+            return;
+        }
+        TDrawBuffer line(width);
+        line.MoveChar(0, 'X', 0x07, width);
+        for (int y = -2; y < Size.Y + 2; ++y) {
+            switch (kind_) {
+                case TWriteKind::Char: WriteChar(-3, y, 'X', 1, width); break;
+                case TWriteKind::Str: WriteStr(-3, y, std::string(static_cast<size_t>(width), 'X'), 1); break;
+                case TWriteKind::Line: WriteLine(-3, y, width, 1, line); break;
+                case TWriteKind::Buf: break;
+            }
+        }
     }
+
+private:
+    TWriteKind kind_;
 };
+
+constexpr TWriteKind kWriteKinds[] = {TWriteKind::Char, TWriteKind::Str, TWriteKind::Buf, TWriteKind::Line};
 
 }  // namespace
 
-TEST(Drawing, WritesAreClippedToTheViewAndItsOwners) {
-    TScreenBuffer screen(20, 10);
-    TGroup outer(TRect(2, 2, 12, 8));
-    auto* inner = new TSprawlingView(TRect(6, 1, 14, 4));  // sticks out of outer at the right
-    outer.Insert(inner);
-    TPaintContext root{&screen, {0, 0}, TRect(0, 0, 20, 10)};
-    outer.PaintWithin(root);
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            bool inside = x >= 8 && x < 12 && y >= 3 && y < 6;
-            EXPECT_EQ(screen.At(x, y).Char == 'X', inside) << x << "," << y;
+TEST(Drawing, WritesAreClippedToTheViewTheOwnersAndTheScreen) {
+    for (TWriteKind kind : kWriteKinds) {
+        TScreenBuffer screen(20, 10);
+        // outer sticks out of the screen at the left and top; inner sticks
+        // out of outer at the right.
+        TGroup outer(TRect(-2, -1, 12, 8));
+        outer.Insert(new TSprawlingView(TRect(-1, 2, 16, 4), kind));
+        outer.Insert(new TSprawlingView(TRect(10, 3, 18, 6), kind));
+        TPaintContext root{&screen, {0, 0}, TRect(-5, -5, 30, 30)};
+        outer.PaintWithin(root);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                bool inside = (x < 12 && y >= 1 && y < 3) || (x >= 8 && x < 12 && y >= 2 && y < 5);
+                EXPECT_EQ(screen.At(x, y).Char == 'X', inside) << static_cast<int>(kind) << ": " << x << "," << y;
+            }
         }
     }
 }
 
 TEST(Drawing, WritesOutsideAPaintGoNowhere) {
-    TSprawlingView v(TRect(0, 0, 5, 5));
-    v.Draw();  // no screen is being painted: nothing may happen
-    SUCCEED();
+    TTestHarness h(20, 10);
+    h.Row(0);
+    const std::vector<TCell> before = h.Device.Screen().Cells();
+    for (TWriteKind kind : kWriteKinds) {
+        TSprawlingView v(TRect(0, 0, 5, 5), kind);
+        v.Draw();  // no screen is being painted: nothing may change
+    }
+    EXPECT_EQ(h.Device.Screen().Cells(), before);
 }
 
 TEST(Drawing, WindowFrameShowsTitleNumberIconsAndShadow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     void PutAttribute(int indent, uint8_t attr);
 
     int Width() const { return static_cast<int>(cells_.size()); }
-    const TCell* Data() const { return cells_.data(); }
+    std::span<const TCell> Cells() const { return cells_; }
     TCell& operator[](int i) { return cells_[static_cast<size_t>(i)]; }
 
 private:

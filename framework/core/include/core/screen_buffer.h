@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     TCell& At(int x, int y);
     const TCell& At(int x, int y) const;
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The cells of row y, left to right; empty outside the buffer.
+    std::span<TCell> Row(int y);
 
     // The characters of row y (code page 850) and their attributes.
     std::string RowText(int y) const;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "core/draw_buffer.h"
@@ -70,9 +71,14 @@ public:
     virtual void Draw();
     // Asks for the screen to be painted again.
     void DrawView();
-    void WriteBuf(int x, int y, int w, int h, const TCell* buf);
+    // Writes the w × h cells of buf, row by row (rows buf does not fill
+    // completely are left out).
+    void WriteBuf(int x, int y, int w, int h, std::span<const TCell> buf);
+    // Writes the first w cells of buf into each of h rows.
     void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf);
+    // Writes str in palette entry color.
     void WriteStr(int x, int y, std::string_view str, uint8_t color);
+    // Writes count copies of ch in palette entry color.
     void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);
     // Paints this view (and its subviews) within the given context.
     void PaintWithin(const TPaintContext& parent);
@@ -180,6 +186,17 @@ protected:
     static const TPaintContext* Paint_;
 
 private:
+    // The part of a row of the view that a write may touch.
+    struct TClippedRow {
+        // The screen cells inside the clip (empty when none are).
+        std::span<TCell> Cells;
+        // How many cells at the left of the row the clip cut off.
+        size_t Skipped = 0;
+    };
+    // The one clip every write goes through: the screen cells of row y from
+    // column x on, width cells wide, that lie inside the view, its owners
+    // and the screen. Empty outside a paint.
+    TClippedRow ClipRow(int x, int y, int width) const;
     void MoveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize, uint8_t mode);
     void DrawShadow(const TPaintContext& parent) const;
 };
