@@ -18,6 +18,7 @@
 #include "platform/command_interpreter.h"
 #include "records/record_list_dialog.h"
 #include "reference/glossary_dialog.h"
+#include "reference/reference_views.h"
 #include "reference/reference_window.h"
 #include "reference/tables/glossary_topics.h"
 #include "streams/dos_stream.h"
@@ -159,13 +160,13 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
     return false;
 }
 
-void TDeskApp::OpenCwAlphabet() { OpenReferenceWindow(cmCwAlphabet); }
-void TDeskApp::OpenQCodes() { OpenReferenceWindow(cmQCodes); }
-void TDeskApp::OpenBandplan() { OpenReferenceWindow(cmBandplan); }
-void TDeskApp::OpenSunspotChart() { OpenReferenceWindow(cmSunspots); }
-void TDeskApp::OpenDxSchedule() { OpenReferenceWindow(cmDxSchedule); }
-void TDeskApp::OpenSpellingAlphabet() { OpenReferenceWindow(cmSpellingAlphabet); }
-void TDeskApp::OpenQsoAbbreviations() { OpenReferenceWindow(cmQsoAbbreviations); }
-void TDeskApp::OpenCountryPrefixes() { OpenReferenceWindow(cmCountryPrefixes); }
-void TDeskApp::OpenSinpoCode() { OpenReferenceWindow(cmSinpoCode); }
-void TDeskApp::OpenRstCode() { OpenReferenceWindow(cmRstCode); }
+void TDeskApp::OpenCwAlphabet() { OpenReferenceWindow<TCwAlphabetView>(); }
+void TDeskApp::OpenQCodes() { OpenReferenceWindow<TQCodesView>(); }
+void TDeskApp::OpenBandplan() { OpenReferenceWindow<TBandplanView>(); }
+void TDeskApp::OpenSunspotChart() { OpenReferenceWindow<TSunspotChartView>(); }
+void TDeskApp::OpenDxSchedule() { OpenReferenceWindow<TDxScheduleView>(); }
+void TDeskApp::OpenSpellingAlphabet() { OpenReferenceWindow<TSpellingAlphabetView>(); }
+void TDeskApp::OpenQsoAbbreviations() { OpenReferenceWindow<TQsoAbbreviationsView>(); }
+void TDeskApp::OpenCountryPrefixes() { OpenReferenceWindow<TCountryPrefixesView>(); }
+void TDeskApp::OpenSinpoCode() { OpenReferenceWindow<TSinpoView>(); }
+void TDeskApp::OpenRstCode() { OpenReferenceWindow<TRstView>(); }

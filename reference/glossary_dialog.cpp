@@ -8,6 +8,7 @@
 #include "views/static_text.h"
 
 void ShowGlossaryTopic(const TGlossaryTopic& topic) {
+    if (!Desktop) return;
     TRect r(0, 0, 66, 14);
     auto* dialog = new TDialog(r, topic.Title);
     dialog->Options |= ofCentered;

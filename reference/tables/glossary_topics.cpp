@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands.h"
 #include "core/codepage.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct TTopicSource {
 // In the order of the Glossary menu, which is alphabetical by entry.
 // clang-format off
 constexpr TTopicSource kSources[] = {
-    {400,  // cmGlossaryAmateurs
+    {cmGlossaryAmateurs,
      "Amateurs", "Amateurs",
      {
          "In comparison to CB (citizen band) you need a license ",
@@ -29,14 +30,14 @@ constexpr TTopicSource kSources[] = {
          "but: it is definitely worth it! Amateurs join this amazing",
          "hobby all over the world...",
      }},
-    {404,  // cmGlossaryArrl
+    {cmGlossaryArrl,
      "ARRL", "ARRL",
      {
          "The ARRL is the American Amateur Radio Relay League. ",
          "This organisation represents and promotes amateur radio",
          "interests in the United States.",
      }},
-    {401,  // cmGlossaryCb
+    {cmGlossaryCb,
      "CB", "CB",
      {
          "If you like to get into the HAM biz you should start by",
@@ -45,7 +46,7 @@ constexpr TTopicSource kSources[] = {
          "hear on the HAM band, but you can easily get used to the",
          "technical part of this hobby.",
      }},
-    {402,  // cmGlossaryCcitt
+    {cmGlossaryCcitt,
      "CCITT", "CCITT",
      {
          "CCITT stands for Comité Consultatif International du   ",
@@ -54,7 +55,7 @@ constexpr TTopicSource kSources[] = {
          "This adminstrative board works on the standardisation of",
          "telegraphical communications.",
      }},
-    {403,  // cmGlossaryCw
+    {cmGlossaryCw,
      "CW", "CW",
      {
          "CW is the abbreviation for Continous Wave. This describes",
@@ -63,7 +64,7 @@ constexpr TTopicSource kSources[] = {
          "nicate with others even when the propagation conditions",
          "are really poor.   ",
      }},
-    {405,  // cmGlossaryDipole
+    {cmGlossaryDipole,
      "Dipole antenna", "Dipole antenna",
      {
          "Like the longwire the dipole is a very easy-to-build and ",
@@ -72,7 +73,7 @@ constexpr TTopicSource kSources[] = {
          "has now become a double pole (dipole). Total length should",
          "be half the wavelength.",
      }},
-    {406,  // cmGlossaryDx
+    {cmGlossaryDx,
      "DX", "DX",
      {
          "DX stands as a abbreviation for Destination X. And the",
@@ -81,7 +82,7 @@ constexpr TTopicSource kSources[] = {
          "become a fascinating sport for advanced SWLs all over ",
          "the world.                       ",
      }},
-    {408,  // cmGlossaryHam
+    {cmGlossaryHam,
      "HAM", "HAM",
      {
          "A HAM is a radio amateur. Nobody knows where the name",
@@ -90,7 +91,7 @@ constexpr TTopicSource kSources[] = {
          "it being the callsign of the 1st american amateur station",
          "(HAM) from 1908! Who knows?",
      }},
-    {409,  // cmGlossaryIonosphere
+    {cmGlossaryIonosphere,
      "Ionosphere", "Ionosphere",
      {
          "The ionosphere is part of our atmospheric layer in a height",
@@ -98,7 +99,7 @@ constexpr TTopicSource kSources[] = {
          "D-, E-, Es-, F1- and F2-layer, the latter being responsable",
          "for the --> propagation of shortwaves.",
      }},
-    {410,  // cmGlossaryIrc
+    {cmGlossaryIrc,
      "IRC", "IRC",
      {
          "IRC is the abbreviation for \"International Reply Coupon.\"",
@@ -107,7 +108,7 @@ constexpr TTopicSource kSources[] = {
          "send reception reports then you should include at least",
          "1 or 2 IRCs for the QSL.",
      }},
-    {411,  // cmGlossaryLongwire
+    {cmGlossaryLongwire,
      "Longwire antenna", "Longwire antenna",
      {
          "The longwire is the easiest way to build an antenna.",
@@ -116,7 +117,7 @@ constexpr TTopicSource kSources[] = {
          "tree there on the horizon. Then connect the other end",
          "to your receiver and: that's it!",
      }},
-    {412,  // cmGlossaryPacketRadio
+    {cmGlossaryPacketRadio,
      "Packet Radio", "Packet Radio",
      {
          "Packet Radio is a data transfer method which is mostly",
@@ -125,7 +126,7 @@ constexpr TTopicSource kSources[] = {
          "a computer device (packet modem) which makes sense to",
          "that fuzzy sound on the radio...",
      }},
-    {413,  // cmGlossaryRtty
+    {cmGlossaryRtty,
      "RTTY", "RTTY",
      {
          "RTTY is just another abbreviation and stands for Radio",
@@ -134,7 +135,7 @@ constexpr TTopicSource kSources[] = {
          "send RTTY in the clear. Otherwise you won't hear any-",
          "thing interesting at all...",
      }},
-    {415,  // cmGlossarySsb
+    {cmGlossarySsb,
      "SSB", "SSB",
      {
          "SSB stands for Single Side Band which describes a tech-",
@@ -143,7 +144,7 @@ constexpr TTopicSource kSources[] = {
          "beam. SSB is always used by HAMs on the shortwave bands.",
          "Check it out!",
      }},
-    {414,  // cmGlossarySunActivity
+    {cmGlossarySunActivity,
      "Sun activity", "Sun activity",
      {
          "The ionosphere gets ionised by the activity of the sun.",
@@ -152,7 +153,7 @@ constexpr TTopicSource kSources[] = {
          "influences the --> propagation too. The total number of",
          "sun spots displays its activity.",
      }},
-    {416,  // cmGlossarySwl
+    {cmGlossarySwl,
      "SWL", "SWL",
      {
          "SWL is the common abbreviation for ShortWave Listener.",
@@ -161,7 +162,7 @@ constexpr TTopicSource kSources[] = {
          "of the HAMs have started as SWLs.- It is the perfect",
          "intro into this amazing hobby.",
      }},
-    {417,  // cmGlossaryUtc
+    {cmGlossaryUtc,
      "UTC", "UTC",
      {
          "UTC is the new name for the old GMT (Greenwich Mean Time)",
@@ -170,7 +171,7 @@ constexpr TTopicSource kSources[] = {
          "tables and program schedules.                    ",
          "                             ",  // 29 blanks
      }},
-    {418,  // cmGlossaryPropagation
+    {cmGlossaryPropagation,
      "Wave propagation", "Propagation",
      {
          "Shortwaves propagate on two ways: ground wave and (more",
@@ -179,7 +180,7 @@ constexpr TTopicSource kSources[] = {
          "Pong reflection between the latter and the ground the",
          "waves can travel long distances.",
      }},
-    {407,  // cmGlossaryWeather
+    {cmGlossaryWeather,
      "Weather", "Weather",
      {
          "Weather has an immense bearing on the conditions of the",

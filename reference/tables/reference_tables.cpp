@@ -1,5 +1,6 @@
 #include "reference/tables/reference_tables.h"
 
+#include "app/commands.h"
 #include "reference/tables/bandplan.h"
 #include "reference/tables/country_prefixes.h"
 #include "reference/tables/cw_alphabet.h"
@@ -13,21 +14,25 @@
 
 namespace {
 
-// The command numbers are those of the application's command list (cmCwAlphabet
-// and so on); this library sits below the application and repeats them here.
-// There is no command 704.
+// Each table is laid out once and kept: every repaint shows the same text.
+template <TTableLines (*Make)()>
+const TTableLines& LaidOutOnce() {
+    static const TTableLines lines = Make();
+    return lines;
+}
+
 // clang-format off
 constexpr TReferenceTable kTables[] = {
-    {702, "CW alphabet",                                "TCwAlphabetView",       CwAlphabetLines},
-    {703, "Important Q-codes",                          "TQCodesView",           QCodesLines},
-    {705, "Shortwave bandplan",                         "TBandplanView",         BandplanLines},
-    {706, "Sunspots chart",                             "TSunspotChartView",     SunspotChartLines},
-    {707, "DX-schedule: For best reception conditions", "TDxScheduleView",       DxScheduleLines},
-    {708, "Spelling alphabet",                          "TSpellingAlphabetView", SpellingAlphabetLines},
-    {709, "Country prefixes",                           "TCountryPrefixesView",  CountryPrefixesLines},
-    {710, "QSO abbreviations for HAMs",                 "TQsoAbbreviationsView", QsoAbbreviationsLines},
-    {711, "SINPO-code",                                 "TSinpoView",            SinpoLines},
-    {712, "RST-code",                                   "TRstView",              RstLines},
+    {cmCwAlphabet,       "CW alphabet",                                LaidOutOnce<CwAlphabetLines>},
+    {cmQCodes,           "Important Q-codes",                          LaidOutOnce<QCodesLines>},
+    {cmBandplan,         "Shortwave bandplan",                         LaidOutOnce<BandplanLines>},
+    {cmSunspots,         "Sunspots chart",                             LaidOutOnce<SunspotChartLines>},
+    {cmDxSchedule,       "DX-schedule: For best reception conditions", LaidOutOnce<DxScheduleLines>},
+    {cmSpellingAlphabet, "Spelling alphabet",                          LaidOutOnce<SpellingAlphabetLines>},
+    {cmCountryPrefixes,  "Country prefixes",                           LaidOutOnce<CountryPrefixesLines>},
+    {cmQsoAbbreviations, "QSO abbreviations for HAMs",                 LaidOutOnce<QsoAbbreviationsLines>},
+    {cmSinpoCode,        "SINPO-code",                                 LaidOutOnce<SinpoLines>},
+    {cmRstCode,          "RST-code",                                   LaidOutOnce<RstLines>},
 };
 // clang-format on
 

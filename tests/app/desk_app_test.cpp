@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/app_palettes.h"
 #include "app/commands.h"
 #include "app/desk_app.h"
@@ -69,19 +71,15 @@ TEST(DeskApp, CtrlF5AndF5MoveTheActiveWindow) {
 }
 
 TEST(DeskApp, AltXAndQuitToDosEndTheRun) {
-    {
+    const std::vector<std::vector<uint16_t>> scripts = {
+        {kbAltX}, {kbAltA, kbEnd, kbEnter},  // Quit to DOS, the last entry of Applications
+    };
+    for (const auto& keys : scripts) {
         THarness h;
-        h.Device.PushKey(kbAltX);
+        for (uint16_t key : keys) h.Device.PushKey(key);
         h.App->Run();
-        SUCCEED();
-    }
-    {
-        THarness h;
-        h.Device.PushKey(kbAltA);
-        h.Device.PushKey(kbEnd);  // Quit to DOS
-        h.Device.PushKey(kbEnter);
-        h.App->Run();
-        SUCCEED();
+        EXPECT_EQ(h.App->EndState, cmQuit);
+        EXPECT_TRUE(h.Device.ScriptEmpty());
     }
 }
 

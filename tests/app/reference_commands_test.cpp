@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/commands.h"
 #include "app/desk_app.h"
 #include "core/codepage.h"
 #include "core/keys.h"
+#include "reference/glossary_dialog.h"
+#include "reference/reference_views.h"
 #include "reference/reference_window.h"
 #include "reference/tables/bandplan.h"
 #include "reference/tables/glossary_topics.h"
@@ -38,6 +42,9 @@ TEST(ReferenceWindows, BandplanFillsTheDesktopWithItsTable) {
     EXPECT_EQ(w->Title, "Shortwave bandplan");
     EXPECT_EQ(w->Number, 0);
     EXPECT_EQ(w->Flags, wfMove | wfGrow | wfClose | wfZoom);
+    // The table's own interior paints it.
+    auto isBandplanView = [](TView* v) { return dynamic_cast<TBandplanView*>(v) != nullptr; };
+    EXPECT_EQ(std::count_if(w->SubViews().begin(), w->SubViews().end(), isBandplanView), 1);
     const TScreenBuffer& s = h.Device.Screen();
     // Interior row n is screen row n + 2; the text starts one column in.
     EXPECT_EQ(ScreenRect(s, 1, 2, 72, 1)[0],
@@ -175,6 +182,12 @@ TEST(Glossary, DialogGeometryAndTheSixtyCharacterLine) {
     });
     h.Device.PushKey(kbEsc);
     h.Pump();
+    EXPECT_EQ(TView::TheTopView, nullptr);
+}
+
+TEST(Glossary, WithoutADesktopNothingOpens) {
+    ASSERT_EQ(Desktop, nullptr);
+    ShowGlossaryTopic(GlossaryTopics().front());
     EXPECT_EQ(TView::TheTopView, nullptr);
 }
 

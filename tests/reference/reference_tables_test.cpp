@@ -55,26 +55,24 @@ TEST(ReferenceTables, ListsTheTenWindowsInCommandOrder) {
     struct Expected {
         uint16_t Command;
         std::string_view Title;
-        std::string_view InteriorClass;
     };
     const Expected expected[] = {
-        {702, "CW alphabet", "TCwAlphabetView"},
-        {703, "Important Q-codes", "TQCodesView"},
-        {705, "Shortwave bandplan", "TBandplanView"},
-        {706, "Sunspots chart", "TSunspotChartView"},
-        {707, "DX-schedule: For best reception conditions", "TDxScheduleView"},
-        {708, "Spelling alphabet", "TSpellingAlphabetView"},
-        {709, "Country prefixes", "TCountryPrefixesView"},
-        {710, "QSO abbreviations for HAMs", "TQsoAbbreviationsView"},
-        {711, "SINPO-code", "TSinpoView"},
-        {712, "RST-code", "TRstView"},
+        {702, "CW alphabet"},
+        {703, "Important Q-codes"},
+        {705, "Shortwave bandplan"},
+        {706, "Sunspots chart"},
+        {707, "DX-schedule: For best reception conditions"},
+        {708, "Spelling alphabet"},
+        {709, "Country prefixes"},
+        {710, "QSO abbreviations for HAMs"},
+        {711, "SINPO-code"},
+        {712, "RST-code"},
     };
     const auto tables = ReferenceTables();
     ASSERT_EQ(tables.size(), std::size(expected));
     for (size_t i = 0; i < tables.size(); ++i) {
         EXPECT_EQ(tables[i].Command, expected[i].Command);
         EXPECT_EQ(tables[i].Title, expected[i].Title);
-        EXPECT_EQ(tables[i].InteriorClass, expected[i].InteriorClass);
         EXPECT_EQ(FindReferenceTable(expected[i].Command), &tables[i]);
     }
     EXPECT_EQ(FindReferenceTable(704), nullptr);
@@ -89,7 +87,8 @@ TEST(ReferenceTables, EveryTableFitsTheWindowAndIsTheSameEachTime) {
         // Written from interior column 1, a line of 77 ends in the last
         // column of a window of its opening size.
         for (size_t i = 0; i < lines.size(); ++i) EXPECT_LE(lines[i].size(), 77u) << "line " << i;
-        EXPECT_EQ(table.Lines(), lines);
+        // Laid out once: the same lines every time.
+        EXPECT_EQ(&table.Lines(), &table.Lines());
     }
 }
 

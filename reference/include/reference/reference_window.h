@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "views/window.h"
 
 // A window showing one fixed reference table. It keeps every default of a
@@ -13,6 +15,14 @@ public:
     TReferenceWindow(const TRect& bounds, std::string_view title, TInteriorMaker makeInterior);
 };
 
-// Opens a new reference window for the table of a "Practical help" command
-// at the top left of the desktop, in front of all others.
-void OpenReferenceWindow(uint16_t command);
+// Opens a new reference window titled with the table of command, its
+// interior made by makeInterior, at the top left of the desktop in front of
+// all others.
+void OpenReferenceWindow(uint16_t command, TReferenceWindow::TInteriorMaker makeInterior);
+
+// Opens a new reference window with the interior TInterior (one of the
+// reference views) for its table.
+template <class TInterior>
+void OpenReferenceWindow() {
+    OpenReferenceWindow(TInterior::TableCommand, [](const TRect& bounds) -> TView* { return new TInterior(bounds); });
+}

@@ -7,13 +7,12 @@
 #include "reference/tables/table_layout.h"
 
 // One of the reference tables of the "Practical help" menu: the command that
-// opens its window, the window's title, the name of the interior view class
-// that paints it and the function that gives its 21 lines.
+// opens its window, the window's title and its 21 lines, laid out once and
+// kept for the run.
 struct TReferenceTable {
     uint16_t Command;
     std::string_view Title;
-    std::string_view InteriorClass;
-    TTableLines (*Lines)();
+    const TTableLines& (*Lines)();
 };
 
 // The ten reference tables, in command order.
