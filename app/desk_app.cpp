@@ -153,8 +153,8 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
         OpenReportFormCommand(*form);
         return true;
     }
-    if (command >= cmGlossaryAmateurs && command <= cmGlossaryPropagation) {
-        if (const TGlossaryTopic* topic = FindGlossaryTopic(command)) ShowGlossaryTopic(*topic);
+    if (const TGlossaryTopic* topic = FindGlossaryTopic(command)) {
+        ShowGlossaryTopic(*topic);
         return true;
     }
     return false;

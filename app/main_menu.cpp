@@ -1,16 +1,21 @@
 #include "app/main_menu.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/commands.h"
 #include "app/menu_rows.h"
 #include "core/keys.h"
+#include "reference/tables/glossary_topics.h"
 #include "views/status_line.h"
 
 namespace {
 
 using K = TMenuRow::Kind;
 
-// The menu bar, title by title, in display order.
-constexpr TMenuRow kMainMenu[] = {
+// The menu bar, title by title, in display order, up to the title of the
+// Glossary menu.
+constexpr TMenuRow kMenusToGlossary[] = {
     // The first menu is titled with the smiley face ☻ (character 2).
     {K::Title, "~☻~", nullptr, 0, 0, hcNoContext},
     {K::Item, "~P~rogram info", "F9", kbF9, cmProgramInfo, hcNoContext},
@@ -49,26 +54,10 @@ constexpr TMenuRow kMainMenu[] = {
     {K::Item, "~C~ountry prefixes", "Alt-C", kbAltC, cmCountryPrefixes, hcPracticalHelp},
 
     {K::Title, "~G~lossary", nullptr, 0, 0, hcGlossary},
-    {K::Item, "Amateurs", nullptr, 0, cmGlossaryAmateurs, hcGlossary},
-    {K::Item, "ARRL", nullptr, 0, cmGlossaryArrl, hcGlossary},
-    {K::Item, "CB", nullptr, 0, cmGlossaryCb, hcGlossary},
-    {K::Item, "CCITT", nullptr, 0, cmGlossaryCcitt, hcGlossary},
-    {K::Item, "CW", nullptr, 0, cmGlossaryCw, hcGlossary},
-    {K::Item, "Dipole antenna", nullptr, 0, cmGlossaryDipole, hcGlossary},
-    {K::Item, "DX", nullptr, 0, cmGlossaryDx, hcGlossary},
-    {K::Item, "HAM", nullptr, 0, cmGlossaryHam, hcGlossary},
-    {K::Item, "Ionosphere", nullptr, 0, cmGlossaryIonosphere, hcGlossary},
-    {K::Item, "IRC", nullptr, 0, cmGlossaryIrc, hcGlossary},
-    {K::Item, "Longwire antenna", nullptr, 0, cmGlossaryLongwire, hcGlossary},
-    {K::Item, "Packet Radio", nullptr, 0, cmGlossaryPacketRadio, hcGlossary},
-    {K::Item, "RTTY", nullptr, 0, cmGlossaryRtty, hcGlossary},
-    {K::Item, "SSB", nullptr, 0, cmGlossarySsb, hcGlossary},
-    {K::Item, "Sun activity", nullptr, 0, cmGlossarySunActivity, hcGlossary},
-    {K::Item, "SWL", nullptr, 0, cmGlossarySwl, hcGlossary},
-    {K::Item, "UTC", nullptr, 0, cmGlossaryUtc, hcGlossary},
-    {K::Item, "Wave propagation", nullptr, 0, cmGlossaryPropagation, hcGlossary},
-    {K::Item, "Weather", nullptr, 0, cmGlossaryWeather, hcGlossary},
+};
 
+// The menus after the Glossary menu, whose items are the glossary topics.
+constexpr TMenuRow kMenusAfterGlossary[] = {
     {K::Title, "~W~indow", nullptr, 0, 0, hcWindowMenu},
     {K::Item, "~M~ove", "F5", kbF5, cmResize, hcMove},
     {K::Item, "~N~ext", "F6", kbF6, cmNext, hcNext},
@@ -81,15 +70,22 @@ constexpr TMenuRow kMainMenu[] = {
     {K::End, "", nullptr, 0, 0, 0},
 };
 
+// The keys of the status line in every help context.
+constexpr TStatusRow kStatusKeys[] = {
+    {"~F1~ Help", kbF1, cmHelp},
+    {"~Alt~ Menu", kbF10, cmMenu},
+    {"", kbAltX, cmQuit},
+    {"", kbCtrlF5, cmResize},
+};
+
 }  // namespace
 
-TMenu* BuildMainMenu() { return BuildMenu(kMainMenu); }
-
-TStatusDef* BuildStatusDefs() {
-    return NewStatusDef(
-        0, 0xFFFF,
-        NewStatusKey("~F1~ Help", kbF1, cmHelp,
-                     NewStatusKey("~Alt~ Menu", kbF10, cmMenu,
-                                  NewStatusKey("", kbAltX, cmQuit, NewStatusKey("", kbCtrlF5, cmResize, nullptr)))),
-        nullptr);
+TMenu* BuildMainMenu() {
+    std::vector<TMenuRow> rows(std::begin(kMenusToGlossary), std::end(kMenusToGlossary));
+    for (const TGlossaryTopic& topic : GlossaryTopics())
+        rows.push_back({K::Item, topic.MenuText.c_str(), nullptr, 0, topic.Command, hcGlossary});
+    rows.insert(rows.end(), std::begin(kMenusAfterGlossary), std::end(kMenusAfterGlossary));
+    return BuildMenu(rows);
 }
+
+TStatusDef* BuildStatusDefs() { return NewStatusDef(0, 0xFFFF, BuildStatusKeys(kStatusKeys), nullptr); }

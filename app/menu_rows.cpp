@@ -4,6 +4,7 @@
 
 #include "core/codepage.h"
 #include "views/menu.h"
+#include "views/status_line.h"
 
 namespace {
 
@@ -48,4 +49,11 @@ TMenuItem* BuildLevel(std::span<const TMenuRow> rows, size_t& i, bool topLevel) 
 TMenu* BuildMenu(std::span<const TMenuRow> rows) {
     size_t i = 0;
     return NewMenu(BuildLevel(rows, i, true));
+}
+
+TStatusItem* BuildStatusKeys(std::span<const TStatusRow> rows) {
+    TStatusItem* next = nullptr;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        next = NewStatusKey(Cp850FromUtf8(row->Text), row->KeyCode, row->Command, next);
+    return next;
 }

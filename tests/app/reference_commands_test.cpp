@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/commands.h"
 #include "app/desk_app.h"
+#include "app/main_menu.h"
 #include "core/codepage.h"
 #include "core/keys.h"
 #include "reference/glossary_dialog.h"
@@ -16,6 +18,7 @@
 #include "screen_text.h"
 #include "support/app_harness.h"
 #include "views/desktop.h"
+#include "views/menu.h"
 #include "views/window.h"
 
 using THarness = TAppHarness<TDeskApp>;
@@ -183,6 +186,23 @@ TEST(Glossary, DialogGeometryAndTheSixtyCharacterLine) {
     h.Device.PushKey(kbEsc);
     h.Pump();
     EXPECT_EQ(TView::TheTopView, nullptr);
+}
+
+TEST(Glossary, TheMenuListsTheTopicsInTheirOrder) {
+    std::unique_ptr<TMenu> menu(BuildMainMenu());
+    const TMenuItem* glossary = menu->Items;
+    while (glossary && glossary->Name != "~G~lossary") glossary = glossary->Next;
+    ASSERT_NE(glossary, nullptr);
+    ASSERT_NE(glossary->SubMenu, nullptr);
+    const TMenuItem* item = glossary->SubMenu->Items;
+    for (const TGlossaryTopic& topic : GlossaryTopics()) {
+        ASSERT_NE(item, nullptr) << topic.MenuText;
+        EXPECT_EQ(item->Name, topic.MenuText);
+        EXPECT_EQ(item->Command, topic.Command);
+        EXPECT_EQ(item->HelpCtx, hcGlossary);
+        item = item->Next;
+    }
+    EXPECT_EQ(item, nullptr);
 }
 
 TEST(Glossary, WithoutADesktopNothingOpens) {

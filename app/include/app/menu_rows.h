@@ -4,6 +4,7 @@
 #include <span>
 
 struct TMenu;
+struct TStatusItem;
 
 // One row of a menu tree written as a table: a menu title on the bar, an
 // item, a separator line, or a submenu (whose items follow at the next
@@ -21,3 +22,15 @@ struct TMenuRow {
 // Builds the menu tree the rows describe. Titles and submenus open a level
 // that ends at the next title, the next End row, or the end of the table.
 TMenu* BuildMenu(std::span<const TMenuRow> rows);
+
+// One key of the status line written as a row: its text (UTF-8; tildes mark
+// the highlighted part; empty for a key that works without showing), the key
+// and the command it gives.
+struct TStatusRow {
+    const char* Text;
+    uint16_t KeyCode;
+    uint16_t Command;
+};
+
+// Builds the status keys the rows describe, in their order.
+TStatusItem* BuildStatusKeys(std::span<const TStatusRow> rows);
