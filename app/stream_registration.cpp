@@ -14,6 +14,8 @@ void RegisterStreamTypes() {
     RegisterViews();
     RegisterDialogs();
     RegisterValidate();
+    // The desktop's background (30).
+    RegisterApp();
     // The record files: TRecordCollection (10050), TRecordForm (10070).
     RegisterRecordCollection();
     RegisterRecordForm();

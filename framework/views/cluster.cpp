@@ -152,54 +152,49 @@ bool TCluster::HandleKey(TEvent& event) {
     int n = ItemCount();
     if (n == 0 || Size.Y <= 0) return false;
     bool focused = (State & sfFocused) != 0;
-    int s = Sel;
-    int steps = 0;
-    switch (CtrlToArrow(event.KeyDown.KeyCode)) {
-        case kbUp:
-            if (!focused) return false;
-            do {
-                ++steps;
-                if (--s < 0) s = n - 1;
-            } while (!ButtonState(s) && steps <= n);
-            MoveSel(steps, s);
-            return true;
-        case kbDown:
-            if (!focused) return false;
-            do {
-                ++steps;
-                if (++s >= n) s = 0;
-            } while (!ButtonState(s) && steps <= n);
-            MoveSel(steps, s);
-            return true;
-        case kbRight:
-            if (!focused) return false;
-            do {
-                ++steps;
-                s += Size.Y;
-                if (s >= n) {
-                    s = (s + 1) % Size.Y;
-                    if (s >= n) s = 0;
-                }
-            } while (!ButtonState(s) && steps <= n);
-            MoveSel(steps, s);
-            return true;
-        case kbLeft:
-            if (!focused) return false;
-            do {
-                ++steps;
-                if (s > 0) {
+    // Steps the cursor with next until it is on an enabled item; gives up
+    // after a round over all items.
+    auto move = [&](auto next) {
+        int s = Sel;
+        int steps = 0;
+        do {
+            ++steps;
+            s = next(s);
+        } while (!ButtonState(s) && steps <= n);
+        MoveSel(steps, s);
+    };
+    uint16_t key = CtrlToArrow(event.KeyDown.KeyCode);
+    if (key == kbUp || key == kbDown || key == kbLeft || key == kbRight) {
+        if (!focused) return false;
+        switch (key) {
+            case kbUp: move([&](int s) { return s > 0 ? s - 1 : n - 1; }); break;
+            case kbDown: move([&](int s) { return s + 1 < n ? s + 1 : 0; }); break;
+            case kbRight:
+                // To the next column, or from the last one to the next row.
+                move([&](int s) {
+                    s += Size.Y;
+                    if (s >= n) {
+                        s = (s + 1) % Size.Y;
+                        if (s >= n) s = 0;
+                    }
+                    return s;
+                });
+                break;
+            default:
+                // To the column before, or from the first one to the row
+                // before in the last column.
+                move([&](int s) {
+                    if (s <= 0) return n - 1;
                     s -= Size.Y;
                     if (s < 0) {
                         s = ((n + Size.Y - 1) / Size.Y) * Size.Y + s - 1;
                         if (s >= n) s = n - 1;
                     }
-                } else {
-                    s = n - 1;
-                }
-            } while (!ButtonState(s) && steps <= n);
-            MoveSel(steps, s);
-            return true;
-        default: break;
+                    return s;
+                });
+                break;
+        }
+        return true;
     }
     bool postProcess = Owner && Owner->Phase == TPhase::PostProcess;
     for (int i = 0; i < n; ++i) {
