@@ -45,6 +45,24 @@ void AppendRgb(std::string& out, int selector, uint32_t rgb) {
     AppendNumber(out, static_cast<int>(rgb & 0xFF));
 }
 
+// Appends ";" and the parameters that set the foreground (or background)
+// to a VGA colour in one of the colour modes with sixteen colours or more.
+void AppendColor(std::string& out, bool background, uint8_t color, TColorMode mode) {
+    switch (mode) {
+        case TColorMode::Ansi16:
+            AppendNumber(out, (color & 8 ? (background ? 100 : 90) - 8 : (background ? 40 : 30)) + AnsiIndex(color));
+            break;
+        case TColorMode::Palette256:
+            AppendNumber(out, background ? 48 : 38);
+            AppendNumber(out, 5);
+            AppendNumber(out, ColorNearestPaletteIndex(color));
+            break;
+        case TColorMode::TrueColor: AppendRgb(out, background ? 48 : 38, ColorVgaRgb(color)); break;
+        case TColorMode::None:
+        case TColorMode::Ansi8: break;
+    }
+}
+
 }  // namespace
 
 uint32_t ColorVgaRgb(uint8_t color) { return kVgaRgb[color & 15]; }
@@ -79,22 +97,25 @@ std::string ColorSgr(uint8_t attr, TColorMode mode) {
             AppendNumber(out, 40 + (AnsiIndex(bg) & 7));
             break;
         case TColorMode::Ansi16:
-            AppendNumber(out, (fg & 8 ? 90 - 8 : 30) + AnsiIndex(fg));
-            AppendNumber(out, (bg & 8 ? 100 - 8 : 40) + AnsiIndex(bg));
-            break;
         case TColorMode::Palette256:
-            AppendNumber(out, 38);
-            AppendNumber(out, 5);
-            AppendNumber(out, ColorNearestPaletteIndex(fg));
-            AppendNumber(out, 48);
-            AppendNumber(out, 5);
-            AppendNumber(out, ColorNearestPaletteIndex(bg));
-            break;
         case TColorMode::TrueColor:
-            AppendRgb(out, 38, ColorVgaRgb(fg));
-            AppendRgb(out, 48, ColorVgaRgb(bg));
+            AppendColor(out, false, fg, mode);
+            AppendColor(out, true, bg, mode);
             break;
     }
     out += 'm';
     return out;
+}
+
+std::string ColorSgrChange(int from, uint8_t to, TColorMode mode) {
+    // Where bold or reverse stand in for colours, a change may have to
+    // take one of them back: the whole attribute is sent.
+    if (from < 0 || mode == TColorMode::None || mode == TColorMode::Ansi8) return ColorSgr(to, mode);
+    if (from == to) return {};
+    std::string out;
+    if ((from & 0x0F) != (to & 0x0F)) AppendColor(out, false, static_cast<uint8_t>(to & 0x0F), mode);
+    if ((from >> 4) != (to >> 4)) AppendColor(out, true, static_cast<uint8_t>(to >> 4), mode);
+    // Each part came with a separator in front; the first one goes.
+    out[0] = '[';
+    return "\x1b" + out + "m";
 }

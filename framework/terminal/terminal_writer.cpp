@@ -35,10 +35,50 @@ std::string TTerminalWriter::Leave() const {
     return caps_.ResetAttributes + clear + caps_.CursorReset + caps_.ShowCursor + caps_.KeypadOff + caps_.LeaveScreen;
 }
 
+// The shortest way right from column from to column to on row y, if one
+// is shorter than budget: the cells in between written again as they are
+// shown (when they have the attribute in effect), cuf or hpa.
+std::optional<std::string> TTerminalWriter::Forward(int from, int to, int y, size_t budget) const {
+    std::optional<std::string> best;
+    auto consider = [&](std::string way) {
+        if (way.size() < budget && (!best || way.size() < best->size())) best = std::move(way);
+    };
+    if (to - from <= 8 && attr_ >= 0) {
+        std::string cells;
+        bool same = true;
+        for (int i = from; i < to && same; ++i) {
+            same = shown_.At(i, y).Attr == attr_;
+            AppendCellGlyph(cells, shown_.At(i, y).Char);
+        }
+        if (same) consider(std::move(cells));
+    }
+    if (caps_.MoveRight) consider(caps_.MoveRight(to - from));
+    if (caps_.MoveColumn) consider(caps_.MoveColumn(to));
+    return best;
+}
+
+void TTerminalWriter::MoveTo(std::string& out, int x, int y) {
+    if (atKnown_ && at_.X == x && at_.Y == y) return;
+    std::string way = caps_.MoveCursor(x, y);
+    if (atKnown_ && at_.Y == y && at_.X < x) {
+        if (auto forward = Forward(at_.X, x, y, way.size())) way = std::move(*forward);
+    } else if (atKnown_ && at_.Y + 1 == y) {
+        // Carriage return and line feed (output processing is off, and the
+        // row is not the last, so nothing scrolls), then on along the row.
+        std::string next = "\r\n";
+        if (x == 0) {
+            way = next;
+        } else if (auto forward = Forward(0, x, y, way.size() - std::min(way.size(), next.size()))) {
+            way = next + *forward;
+        }
+    }
+    out += way;
+}
+
 void TTerminalWriter::DrawCell(std::string& out, int x, int y, const TCell& cell, bool lastCell) {
-    if (!atKnown_ || at_.X != x || at_.Y != y) out += caps_.MoveCursor(x, y);
+    MoveTo(out, x, y);
     if (attr_ != cell.Attr) {
-        out += ColorSgr(cell.Attr, caps_.Colors);
+        out += ColorSgrChange(attr_, cell.Attr, caps_.Colors);
         attr_ = cell.Attr;
     }
     // With automatic margins the last cell would scroll the screen up.
@@ -51,6 +91,29 @@ void TTerminalWriter::DrawCell(std::string& out, int x, int y, const TCell& cell
     atKnown_ = x + 1 < shown_.Width();
 }
 
+// After the cell at (x, y): the changed cells right of it that are the
+// same, written with rep where that is shorter. Returns how many.
+int TTerminalWriter::RepeatRun(std::string& out, const TScreenBuffer& screen, int x, int y, bool whole) {
+    if (!caps_.RepeatLast) return 0;
+    const TCell& cell = screen.At(x, y);
+    int w = screen.Width();
+    int last = y == screen.Height() - 1 ? w - 1 : w;  // the last cell is drawn on its own
+    int n = 0;
+    for (int k = x + 1; k < last && screen.At(k, y) == cell && (whole || shown_.At(k, y) != cell); ++k) ++n;
+    if (n == 0) return 0;
+    std::string glyph;
+    AppendCellGlyph(glyph, cell.Char);
+    std::string repeat = caps_.RepeatLast(n);
+    if (repeat.size() >= glyph.size() * static_cast<size_t>(n)) return 0;
+    out += repeat;
+    for (int k = x + 1; k <= x + n; ++k) shown_.At(k, y) = cell;
+    at_ = {x + n + 1, y};
+    // Some terminals (libvterm) take a run that ends next to the last
+    // column as one that reached it; the cursor is placed afresh there.
+    atKnown_ = x + n + 1 < w - 1;
+    return n;
+}
+
 std::string TTerminalWriter::Frame(const TScreenBuffer& screen, const TCursorState& cursor) {
     std::string out;
     bool whole = !valid_ || shown_.Size() != screen.Size();
@@ -58,7 +121,9 @@ std::string TTerminalWriter::Frame(const TScreenBuffer& screen, const TCursorSta
         shown_ = screen;
         out += caps_.ResetAttributes + caps_.ClearScreen;
         attr_ = -1;
-        atKnown_ = false;
+        // Clearing the screen homes the cursor.
+        at_ = {0, 0};
+        atKnown_ = !caps_.ClearScreen.empty();
         valid_ = true;
     }
     bool canDrawLast = !caps_.AutoMargins || !caps_.AutoMarginsOff.empty();
@@ -77,6 +142,7 @@ std::string TTerminalWriter::Frame(const TScreenBuffer& screen, const TCursorSta
             }
             DrawCell(out, x, y, cell, lastCell);
             shown_.At(x, y) = cell;
+            x += RepeatRun(out, screen, x, y, whole);
         }
     }
     bool visible = cursor.Visible && screen.Inside(cursor.Where.X, cursor.Where.Y);
@@ -86,11 +152,9 @@ std::string TTerminalWriter::Frame(const TScreenBuffer& screen, const TCursorSta
             out += cursor.Insert ? caps_.CursorBlock : caps_.CursorUnderline;
             shape_ = shape;
         }
-        if (!atKnown_ || at_ != cursor.Where || !cursorShown_) {
-            out += caps_.MoveCursor(cursor.Where.X, cursor.Where.Y);
-            at_ = cursor.Where;
-            atKnown_ = true;
-        }
+        MoveTo(out, cursor.Where.X, cursor.Where.Y);
+        at_ = cursor.Where;
+        atKnown_ = true;
         if (!cursorShown_) {
             out += caps_.ShowCursor;
             cursorShown_ = true;

@@ -155,6 +155,13 @@ bool TerminfoLoad(const std::string& term, bool linuxConsole, TTerminfo& info, s
     c.AutoMarginsOn = out("smam");
     c.AutoMargins = tigetflag("am") > 0;
     c.MoveCursor = [cup](int x, int y) { return Expand(cup, y, x); };
+    if (std::string cuf = Str("cuf"); !cuf.empty()) c.MoveRight = [cuf](int n) { return Expand(cuf, n); };
+    if (std::string hpa = Str("hpa"); !hpa.empty()) c.MoveColumn = [hpa](int x) { return Expand(hpa, x); };
+    // rep takes the character as its first parameter; written once before
+    // and repeated by what follows it in the expansion.
+    if (std::string rep = Str("rep"); !rep.empty() && Expand(rep, 'x', 3).starts_with('x')) {
+        c.RepeatLast = [rep](int n) { return Expand(rep, 'x', n + 1).substr(1); };
+    }
     info.Colors = tigetnum("colors");
     if (info.Colors < 0) info.Colors = -1;
     info.DirectColor = tigetflag("RGB") > 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/codepage.h"
 #include "terminal/terminal_writer.h"
@@ -48,9 +49,9 @@ TEST(TerminalWriter, FirstFrameDrawsEveryCell) {
     EXPECT_EQ(w.Enter(), "\x1b[?1049h\x1b[?1h\x1b=\x1b[?25l");
     EXPECT_EQ(w.Frame(SmallScreen(), kHidden),
               "\x1b(B\x1b[m\x1b[H\x1b[2J"
-              "\x1b[1;1H\x1b[0;97;44mHi☺"
-              "\x1b[2;1H\x1b[0;37;40mÄ│"
-              "\x1b[0;93;41m\x1b[?7l \x1b[?7h");
+              "\x1b[0;97;44mHi☺"
+              "\x1b[2;1H\x1b[37;40mÄ│"
+              "\x1b[93;41m\x1b[?7l \x1b[?7h");
     EXPECT_EQ(w.Leave(), "\x1b(B\x1b[m\x1b[0 q\x1b[?25h\x1b[?1l\x1b>\x1b[?1049l");
 }
 
@@ -69,13 +70,67 @@ TEST(TerminalWriter, LaterFramesSendOnlyChangedCells) {
     w.Frame(s, kHidden);
     EXPECT_EQ(w.Frame(s, kHidden), "");
     s.At(1, 0).Char = 'o';
-    EXPECT_EQ(w.Frame(s, kHidden), "\x1b[1;2H\x1b[0;97;44mo");
+    EXPECT_EQ(w.Frame(s, kHidden), "\x1b[1;2H\x1b[97;44mo");
     s.At(0, 1) = {'X', 0x70};
-    EXPECT_EQ(w.Frame(s, kHidden), "\x1b[2;1H\x1b[0;30;47mX");
-    // The next cell on the same row needs no cursor movement.
+    EXPECT_EQ(w.Frame(s, kHidden), "\r\n\x1b[30;47mX");
+    // The next cell on the same row needs no cursor movement; on the next
+    // row a cell in between with the same attribute is written again.
     s.At(1, 1) = {'Y', 0x70};
     s.At(0, 0) = {'Z', 0x70};
-    EXPECT_EQ(w.Frame(s, kHidden), "\x1b[1;1HZ\x1b[2;2HY");
+    EXPECT_EQ(w.Frame(s, kHidden), "\x1b[1;1HZ\r\nXY");
+}
+
+// Between two changed cells the cursor takes the shortest way: the cells
+// in between again (only with the attribute in effect), cuf or hpa, a new
+// line, or cup; an attribute change sends only the colour that changes.
+TEST(TerminalWriter, ShortestWayBetweenChangedCells) {
+    TTerminalCaps caps = XtermCaps(TColorMode::Palette256);
+    caps.MoveRight = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
+    caps.MoveColumn = [](int x) { return "\x1b[" + std::to_string(x + 1) + "G"; };
+    // Row 0: dots, grey on blue, one of them yellow; rows 1 and 2 blank.
+    TScreenBuffer base(40, 3);
+    for (int x = 0; x < 40; ++x) base.At(x, 0) = {'.', 0x17};
+    base.At(20, 0).Attr = 0x1E;
+    struct Case {
+        std::vector<TPoint> Changed;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {{{1, 0}, {3, 0}}, "\x1b[1;2H\x1b[48;5;19m:.:"},
+        {{{1, 0}, {15, 0}}, "\x1b[1;2H\x1b[48;5;19m:\x1b[13C:"},
+        {{{19, 0}, {20, 0}}, "\x1b[1;20H\x1b[48;5;19m:\x1b[38;5;227m:"},
+        {{{19, 0}, {22, 0}}, "\x1b[1;20H\x1b[48;5;19m:\x1b[2C:"},
+        {{{5, 1}, {2, 2}}, "\x1b[2;6H:\r\n  :"},
+        {{{39, 1}, {2, 2}}, "\x1b[2;40H:\x1b[3;3H:"},
+    };
+    for (const auto& c : cases) {
+        TTerminalWriter w(caps);
+        w.Enter();
+        TScreenBuffer s = base;
+        w.Frame(s, kHidden);
+        for (TPoint p : c.Changed) s.At(p.X, p.Y).Char = ':';
+        EXPECT_EQ(w.Frame(s, kHidden), c.Expected) << c.Changed[0].X << "," << c.Changed[0].Y;
+    }
+}
+
+// A run of equal changed cells goes as one character and rep, where the
+// terminal has rep and that is shorter; the last cell stays on its own.
+TEST(TerminalWriter, RunsOfEqualCellsAreRepeated) {
+    TTerminalCaps caps = XtermCaps(TColorMode::Ansi16);
+    caps.RepeatLast = [](int n) { return "\x1b[" + std::to_string(n) + "b"; };
+    TTerminalWriter w(caps);
+    w.Enter();
+    TScreenBuffer s(12, 2);
+    for (int x = 0; x < 12; ++x) s.At(x, 0) = {0xB0, 0x17};  // ░
+    for (int x = 0; x < 12; ++x) s.At(x, 1) = {'-', 0x17};
+    s.At(1, 1).Char = 'a';
+    EXPECT_EQ(w.Frame(s, kHidden),
+              "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[0;37;44m░\x1b[11b"
+              "\x1b[2;1H-a-\x1b[8b\x1b[2;12H\x1b[?7l-\x1b[?7h");
+    // Two cells are cheaper written out than repeated.
+    s.At(4, 1).Char = '=';
+    s.At(5, 1).Char = '=';
+    EXPECT_EQ(w.Frame(s, kHidden), "\x1b[2;5H==");
 }
 
 TEST(TerminalWriter, InvalidateAndResizeDrawEverythingAgain) {
@@ -107,7 +162,7 @@ TEST(TerminalWriter, CursorShowsWhereAndHowTheStateSays) {
     EXPECT_EQ(w.Frame(s, c), "\x1b[2 q");
     // Drawing hides the cursor and puts it back afterwards.
     s.At(0, 0).Char = 'Z';
-    EXPECT_EQ(w.Frame(s, c), "\x1b[?25l\x1b[1;1H\x1b[0;97;44mZ\x1b[2;2H\x1b[?25h");
+    EXPECT_EQ(w.Frame(s, c), "\x1b[?25l\x1b[1;1H\x1b[97;44mZ\x1b[2;2H\x1b[?25h");
     c.Where = {5, 5};  // off the screen
     EXPECT_EQ(w.Frame(s, c), "\x1b[?25l");
 }

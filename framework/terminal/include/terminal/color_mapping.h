@@ -17,6 +17,11 @@ enum class TColorMode : uint8_t {
 // reset state, so it does not depend on what was set before.
 std::string ColorSgr(uint8_t attr, TColorMode mode);
 
+// The shortest SGR sequence that changes attribute from (-1: unknown) to
+// attribute to: only the colour that differs where the mode allows it;
+// nothing when they are the same.
+std::string ColorSgrChange(int from, uint8_t to, TColorMode mode);
+
 // The red, green and blue of a VGA colour (0-15), as 0xRRGGBB.
 uint32_t ColorVgaRgb(uint8_t color);
 

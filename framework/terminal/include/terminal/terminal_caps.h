@@ -25,4 +25,11 @@ struct TTerminalCaps {
     TColorMode Colors = TColorMode::None;
     // cup: moves the cursor to column x, row y (both from 0).
     std::function<std::string(int x, int y)> MoveCursor;
+    // cuf: moves the cursor n columns right; empty when the terminal lacks it.
+    std::function<std::string(int n)> MoveRight;
+    // hpa: moves the cursor to column x of its row; empty when lacking.
+    std::function<std::string(int x)> MoveColumn;
+    // rep without its character: writes the character just written n more
+    // times; empty when the terminal lacks it.
+    std::function<std::string(int n)> RepeatLast;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/screen_buffer.h"
@@ -8,7 +9,8 @@
 
 // Builds the bytes that bring a terminal from what it shows to a new
 // screen: only the changed cells, code page 850 as UTF-8, attributes as
-// SGR for the terminal's colour mode. Writes nothing itself.
+// SGR for the terminal's colour mode (only the colour that changes), the
+// shortest cursor movement between them. Writes nothing itself.
 class TTerminalWriter {
 public:
     explicit TTerminalWriter(TTerminalCaps caps) : caps_(std::move(caps)) {}
@@ -40,6 +42,9 @@ private:
     enum class TShape : uint8_t { Unknown, Underline, Block };
 
     void DrawCell(std::string& out, int x, int y, const TCell& cell, bool lastCell);
+    void MoveTo(std::string& out, int x, int y);
+    int RepeatRun(std::string& out, const TScreenBuffer& screen, int x, int y, bool whole);
+    std::optional<std::string> Forward(int from, int to, int y, size_t budget) const;
 
     TTerminalCaps caps_;
     TScreenBuffer shown_;
