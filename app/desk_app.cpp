@@ -17,6 +17,7 @@
 #include "help/help_window.h"
 #include "platform/command_interpreter.h"
 #include "records/record_list_dialog.h"
+#include "records/record_rescue.h"
 #include "reference/glossary_dialog.h"
 #include "reference/reference_views.h"
 #include "reference/reference_window.h"
@@ -84,6 +85,7 @@ void TDeskApp::ShowContextHelp(TEvent& event) {
 
 void TDeskApp::Idle() {
     TApplication::Idle();
+    RecordRescueUpdate();
     if (StarSaver) StarSaver->Update();
     if (AltKeyDown()) {
         AltHeld = true;

@@ -11,6 +11,8 @@
 #include "platform/console_keyboard.h"
 #include "platform/printer_port.h"
 #include "platform/system_clock.h"
+#include "records/record_rescue.h"
+#include "terminal/signal_restore.h"
 #include "terminal/terminal_device.h"
 
 int main() {
@@ -28,6 +30,9 @@ int main() {
     // The printer ("LPT1") is chosen once, when the program starts.
     std::unique_ptr<TPrinterPort> printer = OpenLpt1();
     UsePrinterPort(printer.get());
+    // Unsaved records go to their rescue files when a signal ends the
+    // program (the terminal hung up, the system shuts down).
+    SignalRestoreSetEndingHook(RecordRescueWriteAll);
     {
         TDeskApp app(*terminal);
         // The saver lives for the whole run; it is shown only when the user
@@ -42,6 +47,7 @@ int main() {
     // Leave with a cleared screen.
     TPoint size = terminal->Size();
     terminal->Present(TScreenBuffer(size.X, size.Y), TCursorState{});
+    SignalRestoreSetEndingHook(nullptr);
     terminal->Close();
     UsePrinterPort(nullptr);
     return 0;

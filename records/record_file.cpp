@@ -4,6 +4,7 @@
 #include "records/record_collection.h"
 #include "records/record_form.h"
 #include "streams/buf_stream.h"
+#include "streams/memory_stream.h"
 #include "streams/resource_file.h"
 
 namespace {
@@ -47,6 +48,16 @@ TWriteResult WriteRecordFile(const std::string& path, const TRecordForm& form, c
     file.Put(&records, kRecordsKey);
     file.Flush();
     return file.Stream().Status == stOk ? TWriteResult::Written : TWriteResult::NotWritten;
+}
+
+std::string RecordFileBytes(const TRecordForm& form, const TRecordCollection& records) {
+    auto stream = std::make_unique<TMemoryStream>();
+    TMemoryStream* memory = stream.get();
+    TResourceFile file(std::move(stream));
+    file.Put(&form, kFormKey);
+    file.Put(&records, kRecordsKey);
+    file.Flush();
+    return memory->Status == stOk ? memory->Bytes() : std::string();
 }
 
 bool FormFitsRecords(TRecordForm& form, const TRecordCollection& records) {

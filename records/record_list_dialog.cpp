@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <ctime>
 
 #include "app/commands.h"
@@ -13,6 +14,7 @@
 #include "records/record_form.h"
 #include "records/record_key_box.h"
 #include "records/record_messages.h"
+#include "records/record_rescue.h"
 #include "streams/dos_stream.h"
 #include "streams/resource_file.h"
 #include "views/button.h"
@@ -88,9 +90,11 @@ TRecordListDialog::TRecordListDialog(std::string_view fileName)
     }
     SelectNext(false);
     Opened = true;
+    RecordRescueJoin(this);
 }
 
 TRecordListDialog::~TRecordListDialog() {
+    RecordRescueLeave(this);
     // The key list shows the records: it lets go of them before they go.
     if (KeyBox) KeyBox->NewList(nullptr);
     delete DataRecords;
@@ -114,7 +118,8 @@ bool TRecordListDialog::OpenFile() {
 
 void TRecordListDialog::OfferRescue(TRecordForm& form) {
     if (!RecordFileExists(names_.Rescue)) return;
-    std::string text = RecordMsgFormat(kMsgRescueFound, {names_.Title, names_.Rescue, FileTime(names_.Rescue)});
+    std::string base = names_.Rescue.substr(names_.Rescue.rfind('/') + 1);
+    std::string text = RecordMsgFormat(kMsgRescueFound, {base, FileTime(names_.Rescue)});
     if (MessageBox(text, mfConfirmation | mfYesButton | mfNoButton) != cmYes) return;
     TResourceFile* rescue = nullptr;
     if (!OpenResFile(names_.Rescue, rescue, stOpenRead)) return;
@@ -127,6 +132,7 @@ void TRecordListDialog::OfferRescue(TRecordForm& form) {
     delete DataRecords;
     DataRecords = records.release();
     Modified = true;
+    rescueTaken_ = true;
 }
 
 std::unique_ptr<TRecordForm> TRecordListDialog::ReadForm() {
@@ -223,6 +229,7 @@ void TRecordListDialog::DeleteRecord() {
     DataRecords->AtFree(KeyBox->Focused);
     UpdateKeyList();
     Modified = true;
+    ++changes_;
 }
 
 bool TRecordListDialog::StoreRecord(TRecordForm* form) {
@@ -258,6 +265,7 @@ bool TRecordListDialog::StoreRecord(TRecordForm* form) {
     form->OldRecord = block;
     UpdateKeyList();
     Modified = true;
+    ++changes_;
     return true;
 }
 
@@ -287,7 +295,10 @@ bool TRecordListDialog::Valid(uint16_t command) {
                 case cmYes:
                     if (!Save()) return false;
                     break;
-                case cmNo: Modified = false; break;
+                case cmNo:
+                    Modified = false;
+                    ++changes_;
+                    break;
                 default: return false;
             }
         }
@@ -328,7 +339,9 @@ bool TRecordListDialog::Save() {
             OpenResFile(names_.OnDisk, ResFile, stOpen);
             Modified = false;
             // What was rescued is in the file now.
-            if (RecordFileExists(names_.Rescue)) unlink(names_.Rescue.c_str());
+            if (rescueTaken_ && RecordFileExists(names_.Rescue)) unlink(names_.Rescue.c_str());
+            rescueTaken_ = false;
+            ++changes_;
             return true;
         case TReplaceResult::TempNotCreated: ShowError(kMsgCannotCreateTemp); return false;
         case TReplaceResult::WriteFailed: ShowError(RecordMsgFormat(kMsgSaveFailed, {names_.Temp})); return false;
@@ -360,4 +373,60 @@ void OpenRecordFile(std::string_view name) {
     }
     TView* list = Application ? Application->ValidView(new TRecordListDialog(asked)) : nullptr;
     if (list) Desktop->Insert(list);
+}
+
+std::vector<TRecordForm*> TRecordListDialog::Forms() const {
+    std::vector<TRecordForm*> forms;
+    if (!Owner) return forms;
+    for (TView* v : Owner->SubViews())
+        if (auto* form = dynamic_cast<TRecordForm*>(v); form && form->ListDialog == this) forms.push_back(form);
+    return forms;
+}
+
+std::string TRecordListDialog::RescueState() {
+    if (!Opened) return {};
+    std::string state = std::to_string(changes_) + (Modified ? "M" : "-");
+    for (TRecordForm* form : Forms()) {
+        if (!form->Changed() || !form->HoldsValidInput()) continue;
+        std::vector<uint8_t> data = form->CurrentData();
+        state += "|" + std::to_string(reinterpret_cast<uintptr_t>(form->OldRecord)) + ":";
+        state.append(data.begin(), data.end());
+    }
+    return state;
+}
+
+std::string TRecordListDialog::RescueBytes() {
+    if (!Opened) return {};
+    TRecordCollection copy(DataRecords->ItemSize, DataRecords->KeyType, DataRecords->Duplicates);
+    copy.Delta = DataRecords->Delta;
+    for (int i = 0; i < DataRecords->Count; ++i) {
+        uint8_t* record = copy.NewRecord();
+        if (!record) return {};
+        std::memcpy(record, DataRecords->Items[i], DataRecords->ItemSize);
+        copy.AtInsert(copy.Count, record);
+    }
+    bool unsaved = Modified;
+    for (TRecordForm* form : Forms()) {
+        if (!form->Changed() || !form->HoldsValidInput()) continue;
+        std::vector<uint8_t> data = form->CurrentData();
+        if (data.size() != copy.ItemSize) continue;
+        int index = form->OldRecord ? DataRecords->IndexOf(form->OldRecord) : -1;
+        if (index >= 0) copy.AtFree(index);
+        uint8_t* record = copy.NewRecord();
+        if (!record) return {};
+        std::memcpy(record, data.data(), data.size());
+        copy.Status = 0;
+        copy.Insert(record);
+        if (copy.IndexOf(record) < 0) {
+            // A key that is already there where none may repeat: the
+            // rescue keeps the input all the same, as the list would
+            // after the key was changed.
+            copy.AtInsert(copy.Count, record);
+        }
+        unsaved = true;
+    }
+    if (!unsaved) return {};
+    std::unique_ptr<TRecordForm> form = ReadForm();
+    if (!form) return {};
+    return RecordFileBytes(*form, copy);
 }

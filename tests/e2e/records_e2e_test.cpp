@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,4 +86,58 @@ TEST(Records, ALogbookEntryTypedStoredAndSavedIsInTheFile) {
     EXPECT_EQ(RecordNumberKey(record), 9650);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record) + 5, record[4]), "Radio Test");
     EXPECT_TRUE(ReadRecordForm(*file));
+}
+
+TEST(Records, AHangUpRescuesStoredAndTypedRecordsAndTheNextStartOffersThem) {
+    TDataCopy data;
+    ASSERT_FALSE(data.Path.empty());
+    const std::string before = ReadBytes(data.Path / "freqsi.dat");
+    {
+        TPtyHarness h;
+        ASSERT_TRUE(h.Start({KORV_BINARY}, 80, 25, {}, data.Path.string()));
+        ASSERT_TRUE(h.WaitFor("K O R V A N T I S   1.1"));
+        ASSERT_TRUE(h.Type("\r"));
+        ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+        ASSERT_TRUE(h.TypeKey("kf2"));
+        ASSERT_TRUE(h.WaitFor("FREQSI"));
+        // One record stored in the list, a second one only typed into its form.
+        ASSERT_TRUE(h.TypeKey("kich1"));
+        ASSERT_TRUE(h.WaitFor("Reception"));
+        ASSERT_TRUE(h.Type("6005\tFirst\r"));
+        ASSERT_TRUE(h.WaitFor("      6005"));
+        ASSERT_TRUE(h.TypeKey("kich1"));
+        ASSERT_TRUE(h.WaitFor("Reception"));
+        ASSERT_TRUE(h.Type("7310\tSecond"));
+        ASSERT_TRUE(h.WaitFor("Second"));
+        ASSERT_TRUE(h.WaitQuiet(200));
+        h.Signal(SIGHUP);
+        ASSERT_TRUE(h.WaitExit());
+    }
+    EXPECT_EQ(ReadBytes(data.Path / "freqsi.dat"), before);
+    ASSERT_TRUE(std::filesystem::exists(data.Path / "freqsi.sav"));
+
+    TPtyHarness h;
+    ASSERT_TRUE(h.Start({KORV_BINARY}, 80, 25, {}, data.Path.string()));
+    ASSERT_TRUE(h.WaitFor("K O R V A N T I S   1.1"));
+    ASSERT_TRUE(h.Type("\r"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    ASSERT_TRUE(h.TypeKey("kf2"));
+    ASSERT_TRUE(h.WaitFor("Unsaved data were rescued into"));
+    ASSERT_TRUE(h.Type("y"));
+    ASSERT_TRUE(h.WaitFor("      7310"));
+    EXPECT_TRUE(h.Contains("      6005"));
+    // Its list saves over the record file in the usual way.
+    ASSERT_TRUE(h.Type("\x1bs"));
+    ASSERT_TRUE(h.WaitQuiet(200));
+    ASSERT_TRUE(h.Type("\x1bx"));
+    ASSERT_TRUE(h.WaitExit());
+    EXPECT_EQ(ReadBytes(data.Path / "freqsi.bak"), before);
+    EXPECT_FALSE(std::filesystem::exists(data.Path / "freqsi.sav"));
+    RegisterRecordFileTypes();
+    TResourceFile* file = nullptr;
+    ASSERT_TRUE(OpenResFile((data.Path / "freqsi.dat").string(), file, stOpenRead));
+    std::unique_ptr<TResourceFile> owned(file);
+    auto records = ReadRecords(*file);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->Count, 2);
 }

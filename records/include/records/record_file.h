@@ -28,6 +28,9 @@ std::unique_ptr<TRecordCollection> ReadRecords(TResourceFile& file);
 // Writes a record file at path: the form first, then the records, flushed.
 TWriteResult WriteRecordFile(const std::string& path, const TRecordForm& form, const TRecordCollection& records);
 
+// The bytes of a record file holding form and records.
+std::string RecordFileBytes(const TRecordForm& form, const TRecordCollection& records);
+
 // Whether a form and a collection belong together: the form's data record
 // is exactly one record, and its first field holds a key of the records'
 // key type.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/file_lock.h"
 #include "records/record_file_names.h"
@@ -56,12 +57,12 @@ public:
     // The names of the file on disk and of the files beside it.
     const TRecordFileNames& Names() const { return names_; }
 
-    // Writes the records, with the valid input of the open forms stored
-    // into a copy of them, to the rescue file beside the record file. Only
-    // what is safe while the program is being ended: no message, no event.
-    bool WriteRescue();
-    // Whether there is anything the rescue file would save.
-    bool HoldsUnsavedWork();
+    // What the rescue file would hold now: a record file with the records
+    // and the valid input of the open forms stored into a copy of them;
+    // empty when nothing is unsaved.
+    std::string RescueBytes();
+    // A text that changes whenever RescueBytes would change.
+    std::string RescueState();
 
 private:
     void EditRecord(bool newRecord);
@@ -76,10 +77,14 @@ private:
     // null (with the error set) when there is none.
     std::unique_ptr<TRecordForm> ReadForm();
     void UpdateKeyList();
+    // The record forms of this list on the desktop.
+    std::vector<TRecordForm*> Forms() const;
 
     TRecordFileNames names_;
     TFileLock lock_;
-    bool reported_ = false;  // the reason it did not open has been shown
+    bool reported_ = false;     // the reason it did not open has been shown
+    bool rescueTaken_ = false;  // the records came from the rescue file
+    uint32_t changes_ = 0;      // counts the changes of the records
 };
 
 // Opens the list of the record file name, or brings its open list to the

@@ -28,7 +28,7 @@ inline constexpr char kMsgListChanged[] = "Data changed. Save? ";
 inline constexpr char kMsgFileInUse[] = "File (%s) is in use by another running copy of the program.";
 inline constexpr char kMsgRescueFound[] =
     "\x03"
-    "Unsaved data of %s were rescued into %s on %s. Open the rescued data instead?";
+    "Unsaved data were rescued into %s on %s. Open the rescued data instead?";
 
 // Saving.
 inline constexpr char kMsgNoOriginalForm[] = "Cannot find original form. Data not saved.";
