@@ -122,9 +122,7 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     void InstallHelpFile() {
-        const char* data = std::getenv("KORV_DATA_DIR");
-        if (!data) data = KORV_TEST_DATA_DIR;
-        std::filesystem::copy_file(std::filesystem::path(data) / kHelpFileName, dir_ / kHelpFileName);
+        std::filesystem::copy_file(std::filesystem::path(KORV_DATA_DIR) / kHelpFileName, dir_ / kHelpFileName);
     }
     std::filesystem::path saved_, dir_;
 };

@@ -25,9 +25,9 @@
 //
 // Scenarios of the program live in tests/e2e/app_e2e_test.cpp, built as
 // app_e2e_tests by korv_add_e2e_test (tests/e2e/CMakeLists.txt; run cmake
-// again after adding the file). KORV_BINARY (the program's path) and
-// KORV_DATA_DIR (its data folder, the working directory) are defined there
-// only when the program is part of the build.
+// again after adding the file), which defines KORV_BINARY (the program's
+// path); KORV_DATA_DIR (its data folder, the working directory) is defined
+// for every test by korv_add_test (tests/CMakeLists.txt).
 //
 // Things worth knowing:
 // - The child gets the environment of the test with LC_ALL=C.UTF-8,

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,13 +25,10 @@ constexpr uint16_t kGlossary = 620;
 constexpr int kViewerWidth = 76;
 
 std::unique_ptr<THelpFile> OpenShipped() {
-    const char* dir = std::getenv("KORV_DATA_DIR");
-    EXPECT_NE(dir, nullptr) << "KORV_DATA_DIR is not set";
-    if (!dir) return nullptr;
     RegisterHelpFile();
-    auto file =
-        std::make_unique<THelpFile>(std::make_unique<TDosStream>(std::string(dir) + "/KORVHELP.HLP", stOpenRead));
-    EXPECT_EQ(file->Stream().Status, stOk) << "cannot read " << dir << "/KORVHELP.HLP";
+    const std::string path = std::string(KORV_DATA_DIR) + "/KORVHELP.HLP";
+    auto file = std::make_unique<THelpFile>(std::make_unique<TDosStream>(path, stOpenRead));
+    EXPECT_EQ(file->Stream().Status, stOk) << "cannot read " << path;
     return file;
 }
 
