@@ -12,6 +12,7 @@
 #include "app/star_saver.h"
 #include "app/stream_registration.h"
 #include "core/keys.h"
+#include "documents/print_menu.h"
 #include "documents/report_forms.h"
 #include "help/help_file.h"
 #include "help/help_window.h"
@@ -133,6 +134,7 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
         case cmLogbook: OpenRecordFile("freqsi.dat"); return true;
         case cmStations: OpenRecordFile("statsi.dat"); return true;
         case cmQslCards: OpenRecordFile("qslcardi.dat"); return true;
+        case cmPrintMenu: RunPrintMenu(); return true;
         case cmQuickHelp: ShowQuickHelp(); return true;
         case cmContact: ShowContact(); return true;
         case cmEmailContact: ShowEmailContact(); return true;
@@ -160,6 +162,12 @@ bool TDeskApp::DispatchCommand(uint16_t command) {
         return true;
     }
     return false;
+}
+
+void TDeskApp::RunPrintMenu() {
+    const std::optional<uint16_t> choice = ExecPrintMenu();
+    // A sheet's reference window opens as its command in the menu opens it.
+    if (choice) PrintMenuEntry(*choice, [this](uint16_t command) { DispatchCommand(command); });
 }
 
 void TDeskApp::OpenCwAlphabet() { OpenReferenceWindow<TCwAlphabetView>(); }

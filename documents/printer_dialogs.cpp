@@ -29,14 +29,14 @@ TView* AttentionDialog(std::string_view text) {
 
 }  // namespace
 
-void WarnIfPrinterNotReady() {
-    if (PrinterStatus() == PrinterReady) return;
-    if (TView* dialog = AttentionDialog(kNotReadyText)) {
-        // Either answer goes on to the printing, which tests the printer
-        // again itself.
-        Desktop->ExecView(dialog);
-        delete dialog;
-    }
+bool WarnIfPrinterNotReady() {
+    if (PrinterStatus() == PrinterReady) return true;
+    TView* dialog = AttentionDialog(kNotReadyText);
+    if (!dialog) return true;
+    // Okay goes on to the printing, which tests the printer again itself.
+    const bool goOn = Desktop->ExecView(dialog) != cmCancel;
+    delete dialog;
+    return goOn;
 }
 
 void ConfirmFormPrint(std::string_view fileName) {

@@ -1,5 +1,6 @@
 #include "documents/reference_sheets.h"
 
+#include "app/commands.h"
 #include "core/codepage.h"
 #include "documents/printer_stream.h"
 #include "documents/sheet_tables.h"
@@ -9,16 +10,16 @@ namespace {
 
 // clang-format off
 constexpr TReferenceSheet kSheets[] = {
-    {"KW-Bänder und Frequenzen", 22, 43, 2, BandplanSheetTable, ""},
-    {"DX-Fahrplan", 25, 53, 2, DxScheduleSheetTable,
+    {cmBandplan, "KW-Bänder und Frequenzen", 22, 43, 2, BandplanSheetTable, ""},
+    {cmDxSchedule, "DX-Fahrplan", 25, 53, 2, DxScheduleSheetTable,
      "   Quelle: ITU-R Empfehlung P.533, KW-Ausbreitungsvorhersage für Mitteleuropa"},
-    {"Sonnenflecken-Zyklen", 24, 45, 2, SunspotChartSheetTable, ""},
-    {"Buchstabier-Alphabet", 24, 45, 2, SpellingAlphabetSheetTable, ""},
-    {"Morsealphabet", 25, 51, 2, CwAlphabetSheetTable, ""},
-    {"Abkürzungen im QSO", 23, 48, 2, QsoAbbreviationsSheetTable,
+    {cmSunspots, "Sonnenflecken-Zyklen", 24, 45, 2, SunspotChartSheetTable, ""},
+    {cmSpellingAlphabet, "Buchstabier-Alphabet", 24, 45, 2, SpellingAlphabetSheetTable, ""},
+    {cmCwAlphabet, "Morsealphabet", 25, 51, 2, CwAlphabetSheetTable, ""},
+    {cmQsoAbbreviations, "Abkürzungen im QSO", 23, 48, 2, QsoAbbreviationsSheetTable,
      "   Quelle: DARC e.V., Amateurfunk-Lehrgang, Betriebstechnik und Vorschriften"},
-    {"Q-Codes im Funkverkehr", 22, 45, 2, QCodesSheetTable, ""},
-    {"Landeskenner", 25, 53, 1, CountryPrefixesSheetTable,
+    {cmQCodes, "Q-Codes im Funkverkehr", 22, 45, 2, QCodesSheetTable, ""},
+    {cmCountryPrefixes, "Landeskenner", 25, 53, 1, CountryPrefixesSheetTable,
      "   Quelle: ITU, Vollzugsordnung für den Funkdienst (VO Funk), Anhang 42"},
 };
 // clang-format on

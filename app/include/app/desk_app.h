@@ -34,6 +34,9 @@ public:
     virtual void OpenSinpoCode();
     virtual void OpenRstCode();
 
+    // The print menu (F7): the chosen sheet or report form is printed.
+    void RunPrintMenu();
+
     // Shows the information box with the program's name and version.
     void ShowProgramInfo();
 

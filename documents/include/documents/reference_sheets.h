@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 // side, its table, and the publication the table was taken from (empty for
 // none).
 struct TReferenceSheet {
+    // The command of the reference window with the same table.
+    uint16_t WindowCommand;
     std::string_view Title;
     int LeftRun;
     int RightRun;
