@@ -104,9 +104,11 @@ void TDeskApp::Idle() {
 
 int TDeskApp::IdleTimeout() {
     int timeout = TApplication::IdleTimeout();
-    // While the star field shows, wake for its next step.
-    if (StarSaver && StarSaver->Active) timeout = std::clamp(StarSaver->MsUntilNextStep(), 10, timeout);
-    return timeout;
+    if (!StarSaver) return timeout;
+    // Wake for the star field's next step while it shows, else when it is
+    // due to start; nothing else needs a timer.
+    int due = StarSaver->Active ? std::max(StarSaver->MsUntilNextStep(), 10) : StarSaver->MsUntilStart();
+    return timeout < 0 ? due : std::min(timeout, due);
 }
 
 void TDeskApp::ShowProgramInfo() { MessageBox(kProgramInfoText, mfInformation | mfOKButton); }

@@ -1,5 +1,7 @@
 #include "app/star_saver.h"
 
+#include <algorithm>
+
 #include "app/random.h"
 #include "core/clock.h"
 #include "views/program.h"
@@ -43,6 +45,11 @@ void TStarSaver::Start() {
 int TStarSaver::MsUntilNextStep() const {
     // A step is due once more than a quarter second has passed.
     return 260 - static_cast<int>(SecondsSince(LastFrame) * 1000.0);
+}
+
+int TStarSaver::MsUntilStart() const {
+    // It starts once more than IdleSeconds have passed.
+    return std::max(1, IdleSeconds * 1000 + 1 - static_cast<int>(SecondsSince(LastActivity) * 1000.0));
 }
 
 void TStarSaver::Update() {

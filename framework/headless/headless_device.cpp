@@ -45,8 +45,11 @@ bool THeadlessDevice::WaitInput(TRawInput& input, int timeoutMs) {
         std::fprintf(stderr, "headless device: the script ran out while the program waits for input\n");
         std::abort();
     }
-    clock_.Advance(timeoutMs);
-    waitedMs_ += timeoutMs;
+    // An endless wait on an empty script ends at once: time stands still.
+    if (timeoutMs > 0) {
+        clock_.Advance(timeoutMs);
+        waitedMs_ += timeoutMs;
+    }
     return false;
 }
 

@@ -95,19 +95,23 @@ std::string_view TProgram::GetPalette() const {
 
 void TProgram::PutEvent(TEvent& event) { pending_ = event; }
 
-int TProgram::IdleTimeout() { return 200; }
+int TProgram::IdleTimeout() { return kNoTimeout; }
 
 TProgram::TFetch TProgram::FetchInput(TEvent& event, int timeoutMs) {
     TRawInput raw;
-    int64_t deadline = device_.Clock().MonotonicMs() + timeoutMs;
+    bool forever = timeoutMs < 0;
+    int64_t deadline = forever ? INT64_MAX : device_.Clock().MonotonicMs() + timeoutMs;
     for (;;) {
-        if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return TFetch::Event;
-        int wait = static_cast<int>(std::max<int64_t>(0, deadline - device_.Clock().MonotonicMs()));
-        if (auto next = mouse_.NextRepeat())
-            wait = static_cast<int>(std::clamp<int64_t>(*next - device_.Clock().MonotonicMs(), 0, wait));
+        int64_t now = device_.Clock().MonotonicMs();
+        if (mouse_.Repeat(now, event)) return TFetch::Event;
+        // Sleeps until the next thing that is due, and no longer.
+        int64_t until = deadline;
+        if (auto next = mouse_.NextRepeat()) until = std::min(until, *next);
+        int wait = until == INT64_MAX ? -1 : static_cast<int>(std::clamp<int64_t>(until - now, 0, INT32_MAX));
         if (!device_.WaitInput(raw, wait)) {
             if (mouse_.Repeat(device_.Clock().MonotonicMs(), event)) return TFetch::Event;
-            if (device_.Clock().MonotonicMs() >= deadline) return TFetch::Nothing;
+            // A device that gives up on an endless wait has nothing more.
+            if (forever || device_.Clock().MonotonicMs() >= deadline) return TFetch::Nothing;
             continue;
         }
         switch (raw.Type) {
@@ -143,7 +147,7 @@ void TProgram::GetEvent(TEvent& event) {
             found = FetchInput(event, 0);
         } else {
             Paint();
-            found = FetchInput(event, std::max(0, IdleTimeout()));
+            found = FetchInput(event, IdleTimeout());
         }
         if (found == TFetch::Event) {
             idledSinceInput_ = false;

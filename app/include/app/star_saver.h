@@ -34,6 +34,9 @@ public:
     void Draw() override;
     // While shown: how many milliseconds until the next step is due.
     int MsUntilNextStep() const;
+    // While hidden: how many milliseconds until Update shows it, if no
+    // event comes first.
+    int MsUntilStart() const;
 
     // The characters a star goes through: nothing, full stop, small bullet,
     // ring, sun.

@@ -45,8 +45,10 @@ public:
     // Runs at every quiet moment: updates the status line and announces a
     // change of the enabled commands.
     virtual void Idle();
-    // How long GetEvent may wait for input before running Idle again.
+    // How long GetEvent may wait for input before running Idle again;
+    // kNoTimeout (the default) waits for input, however long it takes.
     virtual int IdleTimeout();
+    static constexpr int kNoTimeout = -1;
 
     // Runs the program until cmQuit.
     virtual void Run();
