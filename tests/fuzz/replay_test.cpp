@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz/read_everything.h"
+#include "fuzz/read_record_file.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +20,13 @@ std::vector<fs::path> FilesIn(const fs::path& dir) {
     return files;
 }
 
-void Replay(const std::vector<fs::path>& files) {
+void Replay(const std::vector<fs::path>& files, void (*read)(const uint8_t*, size_t) = ReadEverything) {
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
         std::ifstream in(file, std::ios::binary);
         ASSERT_TRUE(in) << file;
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ReadEverything(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        read(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
 }
 
@@ -41,4 +42,15 @@ TEST(DamagedFiles, SeedsAndInputsThatOnceCrashedAreReadSafely) {
     std::vector<fs::path> crashes = FilesIn(KORV_FUZZ_DIR "/crashes");
     std::erase_if(crashes, [](const fs::path& p) { return p.filename() == "README.md"; });
     Replay(crashes);
+}
+
+// The record file target's seeds, and the inputs that once crashed either
+// target, opened as a record list opens a file.
+TEST(DamagedFiles, RecordFileSeedsAndCrashesAreOpenedSafely) {
+    std::vector<fs::path> seeds = FilesIn(KORV_FUZZ_DIR "/record-corpus");
+    ASSERT_FALSE(seeds.empty());
+    Replay(seeds, ReadRecordFile);
+    std::vector<fs::path> crashes = FilesIn(KORV_FUZZ_DIR "/crashes");
+    std::erase_if(crashes, [](const fs::path& p) { return p.filename() == "README.md"; });
+    Replay(crashes, ReadRecordFile);
 }

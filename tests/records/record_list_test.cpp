@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "app/commands.h"
 #include "box_answers.h"
@@ -11,6 +15,7 @@
 #include "records/record_key_box.h"
 #include "records/record_list_dialog.h"
 #include "streams/dos_stream.h"
+#include "streams/memory_stream.h"
 #include "streams/resource_file.h"
 #include "temp_dir.h"
 #include "test_app.h"
@@ -307,4 +312,93 @@ TEST_F(RecordList, AFileAnotherCopyHoldsIsReportedInUse) {
     ASSERT_EQ(boxes.Texts.size(), 1u);
     EXPECT_NE(boxes.Texts[0].find("is in use by another running copy"), std::string::npos) << boxes.Texts[0];
     EXPECT_EQ(Lists(), 0);
+}
+
+TEST_F(RecordList, SaveFaultsAreReportedAndLeaveTheListWorking) {
+    struct Case {
+        const char* name;
+        std::function<void(TTempDir&)> arrange;
+        const char* message;
+        bool tempLeft;
+    };
+    const Case cases[] = {
+        {"read-only backup",
+         [](TTempDir& d) {
+             WriteFile(d / "log.bak", "OLDER");
+             chmod((d / "log.bak").c_str(), 0444);
+         },
+         "Error: cannot create .BAK file !", true},
+        {"backup is a directory", [](TTempDir& d) { std::filesystem::create_directory(d / "log.bak"); },
+         "Error: cannot create .BAK file !", true},
+        {"new file cannot be created", [](TTempDir& d) { std::filesystem::create_directory(d / "log.$$$"); },
+         "Original form not found. Data not saved!", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir caseDir;
+        std::string error;
+        ASSERT_TRUE(WriteRecordSource(kNumberSource, caseDir / "log.dat", error)) << error;
+        std::string before = ReadFile(caseDir / "log.dat");
+        OpenRecordFile(caseDir / "log.dat");
+        h.Pump();
+        List = FindList();
+        ASSERT_TRUE(List);
+        c.arrange(caseDir);
+        {
+            TBoxAnswers boxes(h.Device, {Key('y')});
+            Command(List, cmDeleteRecord);
+        }
+        {
+            TBoxAnswers boxes(h.Device, {kbEnter});
+            Command(List, cmSaveRecords);
+            EXPECT_EQ(boxes.Texts, std::vector<std::string>{c.message});
+        }
+        EXPECT_TRUE(List->Modified);
+        EXPECT_EQ(ReadFile(caseDir / "log.dat"), before);
+        EXPECT_EQ(FileThere(caseDir / "log.$$$"), c.tempLeft);
+        // The file is open again: a record still opens in a form.
+        h.Device.PushKey(kbEnter);
+        h.Pump();
+        EXPECT_EQ(Forms().size(), 1u);
+        TBoxAnswers boxes(h.Device, {Key('n')});
+        Desktop->Valid(cmQuit);
+        List->Close();
+        h.Pump();
+    }
+}
+
+// The shipped files saved by a list hold the same form and records as
+// before, in the same order, with the same key rules and tag.
+TEST_F(RecordList, TheShippedFilesSurviveASave) {
+    const std::string dataDir = KORV_DATA_DIR;
+    for (const char* name : {"freqsi.dat", "statsi.dat", "qslcardi.dat"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(dataDir + "/" + name, dir / name);
+        auto read = [&](const std::string& path, std::string& formBytes, std::string& recordBytes) {
+            TResourceFile* file = nullptr;
+            ASSERT_TRUE(OpenResFile(path, file, stOpenRead));
+            std::unique_ptr<TResourceFile> owned(file);
+            auto form = ReadRecordForm(*file);
+            auto records = ReadRecords(*file);
+            ASSERT_TRUE(form && records);
+            TMemoryStream f, r;
+            f.Put(form.get());
+            r.Put(records.get());
+            formBytes = f.Bytes();
+            recordBytes = r.Bytes();
+        };
+        std::string formBefore, recordsBefore, formAfter, recordsAfter;
+        read(dir / name, formBefore, recordsBefore);
+        OpenRecordFile(dir / name);
+        h.Pump();
+        List = FindList();
+        ASSERT_TRUE(List);
+        List->Modified = true;
+        ASSERT_TRUE(List->Save());
+        read(dir / name, formAfter, recordsAfter);
+        EXPECT_EQ(formAfter, formBefore);
+        EXPECT_EQ(recordsAfter, recordsBefore);
+        List->Close();
+        h.Pump();
+    }
 }
