@@ -370,6 +370,7 @@ TEST_F(RecordList, SaveFaultsAreReportedAndLeaveTheListWorking) {
 // The shipped files saved by a list hold the same form and records as
 // before, in the same order, with the same key rules and tag.
 TEST_F(RecordList, TheShippedFilesSurviveASave) {
+    RegisterRecordFileTypes();
     const std::string dataDir = KORV_DATA_DIR;
     for (const char* name : {"freqsi.dat", "statsi.dat", "qslcardi.dat"}) {
         SCOPED_TRACE(name);
