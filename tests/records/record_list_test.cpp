@@ -149,7 +149,7 @@ TEST_F(RecordList, FormsStandBesideTheListCascadeAndShowARecordOnce) {
     h.Pump();
     ASSERT_EQ(Forms().size(), 1u);
     TRecordForm* first = Forms()[0];
-    EXPECT_EQ(first->Origin, TPoint(0, 1));
+    EXPECT_EQ(first->Origin, (TPoint{0, 1}));
     // The list stays in front with the focus; the form is fresh from the
     // file and shows the focused record.
     EXPECT_EQ(Desktop->Current, List);
@@ -168,7 +168,7 @@ TEST_F(RecordList, FormsStandBesideTheListCascadeAndShowARecordOnce) {
     ASSERT_EQ(Forms().size(), 2u);
     // The new form goes directly behind the list, in front of the first.
     EXPECT_EQ(Forms()[0]->OldRecord, List->DataRecords->At(1));
-    EXPECT_EQ(Forms()[0]->Origin, TPoint(1, 2));
+    EXPECT_EQ(Forms()[0]->Origin, (TPoint{1, 2}));
 
     List->Select();
     h.Device.PushKey(kbUp);

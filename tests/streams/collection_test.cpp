@@ -240,7 +240,9 @@ TEST_F(Collections, StringCollectionsStoreTheirLayoutAndLoadBack) {
         s.Seek(0);
         auto back = s.GetAs<TStringCollection>();
         ASSERT_NE(back, nullptr) << k.what;
-        EXPECT_EQ(typeid(*back), typeid(*c)) << k.what;
+        const TStringCollection& read = *back;
+        const TStringCollection& written = *c;
+        EXPECT_EQ(typeid(read), typeid(written)) << k.what;
         EXPECT_EQ(back->Count, c->Count);
         EXPECT_EQ(back->Limit, c->Limit);
         EXPECT_EQ(back->Delta, c->Delta);
