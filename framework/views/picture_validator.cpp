@@ -159,7 +159,12 @@ private:
     // can match in too many ways.
     static constexpr long kBudget = 50000;
 
-    bool Stop() { return complete_.has_value() || ++steps_ > kBudget; }
+    // Each part matched on one way through the picture nests one call
+    // deeper; a way that goes deeper than any text of 255 characters with a
+    // picture of 255 can need is given up, before the stack is.
+    static constexpr int kMaxDepth = 1024;
+
+    bool Stop() { return complete_.has_value() || ++steps_ > kBudget || depth_ > kMaxDepth; }
     void Complete(const std::string& out) {
         if (!complete_) complete_ = out;
     }
@@ -209,6 +214,12 @@ private:
 
     void Node(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
         if (Stop()) return;
+        ++depth_;
+        NodeAt(n, p, out, fill, k);
+        --depth_;
+    }
+
+    void NodeAt(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
         bool atEnd = p == in_.size();
         switch (n.kind) {
             case PicNode::Class: {
@@ -267,6 +278,7 @@ private:
     const std::string& in_;
     bool fill_;
     long steps_ = 0;
+    int depth_ = 0;
     std::optional<std::string> complete_;
     std::optional<std::string> incomplete_;
 };

@@ -107,6 +107,14 @@ TEST_F(Validators, PicturesMatchCompleteIncompleteOrNot) {
     TPXPictureValidator v("*{*{*#,*#},*#}x", false);
     std::string input = std::string(60, '1') + "y";
     EXPECT_EQ(v.Picture(input, false), TPicResult::prError);
+    // Nor does one that repeats without taking characters go deeper than
+    // the stack allows, while a text of 255 characters still matches.
+    TPXPictureValidator deep("*999*999T", true);
+    std::string t = "T";
+    EXPECT_NE(deep.Picture(t, true), TPicResult::prComplete);
+    TPXPictureValidator any("*255{@}", false);
+    std::string longest(255, 'x');
+    EXPECT_EQ(any.Picture(longest, false), TPicResult::prComplete);
 }
 
 TEST_F(Validators, FilterAndRangeAcceptWhatTheyShould) {
