@@ -87,7 +87,11 @@ void OnStop(int sig) {
     // Stop with the default action; SIGCONT takes the terminal over again.
     struct sigaction ours {};
     sigaction(sig, &previous[sig], &ours);
-    raise(sig);
+    // A SIGCONT that came already (held back while this handler runs) has
+    // done its work: stopping now would never end.
+    sigset_t pending;
+    sigpending(&pending);
+    if (!sigismember(&pending, SIGCONT)) raise(sig);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, sig);

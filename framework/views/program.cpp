@@ -141,13 +141,21 @@ void TProgram::GetEvent(TEvent& event) {
         if (ExecutionDepth() <= 1) BuryTheDead();
         // The first quiet moment after input runs Idle at once; after that
         // the screen is painted and the program sleeps until input comes, a
-        // wake-up arrives or Idle is due again.
-        TFetch found;
+        // wake-up arrives or Idle is due again. While keys keep coming the
+        // screen is painted at most once a paint interval: input within the
+        // interval after a paint is handled first, and when none comes the
+        // screen is painted at the interval's end.
+        TFetch found = TFetch::Nothing;
         if (!idledSinceInput_) {
             found = FetchInput(event, 0);
         } else {
-            Paint();
-            found = FetchInput(event, IdleTimeout());
+            int64_t sincePaint = device_.Clock().MonotonicMs() - lastPaintMs_;
+            if (needsPaint_ && sincePaint < kPaintIntervalMs)
+                found = FetchInput(event, static_cast<int>(kPaintIntervalMs - sincePaint));
+            if (found == TFetch::Nothing) {
+                Paint();
+                found = FetchInput(event, IdleTimeout());
+            }
         }
         if (found == TFetch::Event) {
             idledSinceInput_ = false;
@@ -235,6 +243,7 @@ void TProgram::Paint() {
     // Requests made while drawing are served by this very frame.
     needsPaint_ = false;
     device_.Present(screen_, CursorState());
+    lastPaintMs_ = device_.Clock().MonotonicMs();
 }
 
 void TProgram::RedrawScreen() {

@@ -192,6 +192,8 @@ TEST(Program, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     ASSERT_TRUE(StartProgram(h));
     kill(h.Pid(), SIGTSTP);
     ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
+    // (The program leads its own session here, so the kernel does not
+    // stop it; a shell's job is stopped. Either way SIGCONT follows.)
     EXPECT_FALSE(h.PrivateMode(1049).value_or(true));
     EXPECT_FALSE(h.PrivateMode(2004).value_or(true));
     kill(h.Pid(), SIGCONT);

@@ -83,6 +83,9 @@ private:
     TMouseCooker mouse_;
     bool needsPaint_ = true;
     bool idledSinceInput_ = false;
+    int64_t lastPaintMs_ = INT64_MIN / 2;
+    // The shortest time between two paints while input keeps coming.
+    static constexpr int64_t kPaintIntervalMs = 10;
 };
 
 // The application: the program with the framework's standard behaviour.
