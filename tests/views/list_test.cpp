@@ -140,6 +140,31 @@ TEST(ListBox, OneColumnScrollsByLinesAndShowsEmpty) {
     EXPECT_EQ(f.Dialog->Selections, 0);
 }
 
+TEST(ListViewer, AHorizontalScrollBarShiftsTheTexts) {
+    TTestHarness h;
+    auto items = Names({"Alpha", "Bravo"});
+    auto* d = new TDialog(TRect(0, 0, 40, 12), "List");
+    auto* hbar = new TScrollBar(TRect(2, 6, 23, 7));
+    d->Insert(hbar);
+    // A list box's viewer part, given a horizontal bar.
+    struct TWideList : TListViewer {
+        TWideList(TScrollBar* h, TStringCollection* list) : TListViewer(TRect(2, 2, 23, 6), 1, h, nullptr), List(list) {
+            SetRange(list->Count);
+        }
+        std::string GetText(int item, int maxLen) override { return List->Str(item).substr(0, maxLen); }
+        TStringCollection* List;
+    };
+    auto* list = new TWideList(hbar, items.get());
+    d->Insert(list);
+    EXPECT_EQ(hbar->PgStep, 21);
+    hbar->SetParams(2, 0, 10, 21, 1);
+    Desktop->Insert(d);
+    EXPECT_NE(h.Row(3).find("║  pha "), std::string::npos) << h.Row(3);
+    EXPECT_NE(h.Row(4).find("║  avo "), std::string::npos) << h.Row(4);
+    Desktop->Delete(d);
+    delete d;
+}
+
 TEST(ListBox, ClicksFocusSpaceAndDoubleClickSelect) {
     TListFixture<> f;
     // Column 1 starts 11 cells into the list; its third row is item 6.
