@@ -110,19 +110,19 @@ void TView::DrawView() {
     if (State & sfVisible) TViewHost::Current().RequestPaint();
 }
 
-TView::TClippedRow TView::ClipRow(int x, int y, int width) const {
-    if (!Paint_ || width <= 0) return {};
-    TRect clip = Paint_->Clip;
-    clip.Intersect(TRect({0, 0}, Paint_->Screen->Size()));
+TView::TClippedRow TView::ClipRow(const TPaintContext* context, int x, int y, int width) {
+    if (!context || width <= 0) return {};
+    TRect clip = context->Clip;
+    clip.Intersect(TRect({0, 0}, context->Screen->Size()));
     // Wide enough that no sum of int coordinates and widths overflows.
-    long long row = static_cast<long long>(Paint_->Origin.Y) + y;
+    long long row = static_cast<long long>(context->Origin.Y) + y;
     if (row < clip.A.Y || row >= clip.B.Y) return {};
-    long long from = static_cast<long long>(Paint_->Origin.X) + x;
+    long long from = static_cast<long long>(context->Origin.X) + x;
     long long to = from + width;
     long long first = std::max<long long>(from, clip.A.X);
     long long last = std::min<long long>(to, clip.B.X);
     if (first >= last) return {};
-    std::span<TCell> cells = Paint_->Screen->Row(static_cast<int>(row));
+    std::span<TCell> cells = context->Screen->Row(static_cast<int>(row));
     return {cells.subspan(static_cast<size_t>(first), static_cast<size_t>(last - first)),
             static_cast<size_t>(first - from)};
 }
@@ -131,7 +131,7 @@ void TView::WriteBuf(int x, int y, int w, int h, std::span<const TCell> buf) {
     if (w <= 0) return;
     size_t width = static_cast<size_t>(w);
     for (int row = 0; row < h && (static_cast<size_t>(row) + 1) * width <= buf.size(); ++row) {
-        TClippedRow dst = ClipRow(x, y + row, w);
+        TClippedRow dst = ClipRow(Paint_, x, y + row, w);
         auto src = buf.subspan(static_cast<size_t>(row) * width + dst.Skipped, dst.Cells.size());
         std::copy(src.begin(), src.end(), dst.Cells.begin());
     }
@@ -140,14 +140,14 @@ void TView::WriteBuf(int x, int y, int w, int h, std::span<const TCell> buf) {
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
     w = std::min(w, buf.Width());
     for (int row = 0; row < h; ++row) {
-        TClippedRow dst = ClipRow(x, y + row, w);
+        TClippedRow dst = ClipRow(Paint_, x, y + row, w);
         auto src = buf.Cells().subspan(dst.Skipped, dst.Cells.size());
         std::copy(src.begin(), src.end(), dst.Cells.begin());
     }
 }
 
 void TView::WriteStr(int x, int y, std::string_view str, uint8_t color) {
-    TClippedRow dst = ClipRow(x, y, static_cast<int>(std::min<size_t>(str.size(), INT_MAX)));
+    TClippedRow dst = ClipRow(Paint_, x, y, static_cast<int>(std::min<size_t>(str.size(), INT_MAX)));
     if (dst.Cells.empty()) return;
     uint8_t attr = MapColor(color);
     for (size_t i = 0; i < dst.Cells.size(); ++i)
@@ -155,7 +155,7 @@ void TView::WriteStr(int x, int y, std::string_view str, uint8_t color) {
 }
 
 void TView::WriteChar(int x, int y, uint8_t ch, uint8_t color, int count) {
-    TClippedRow dst = ClipRow(x, y, count);
+    TClippedRow dst = ClipRow(Paint_, x, y, count);
     if (dst.Cells.empty()) return;
     std::fill(dst.Cells.begin(), dst.Cells.end(), TCell{ch, MapColor(color)});
 }
@@ -176,15 +176,15 @@ void TView::PaintWithin(const TPaintContext& parent) {
 }
 
 void TView::DrawShadow(const TPaintContext& parent) const {
-    TRect r(parent.Origin + Origin, parent.Origin + Origin + Size);
-    auto shade = [&](int x, int y) {
-        if (!parent.Clip.Contains({x, y})) return;
-        parent.Screen->At(x, y).Attr = ShadowAttr;
+    // In the owner's coordinates: a strip right of the view, lowered by the
+    // shadow's height, and one below it, moved right by the shadow's width.
+    auto shade = [&](int x, int y, int width) {
+        for (TCell& cell : ClipRow(&parent, x, y, width).Cells) cell.Attr = ShadowAttr;
     };
-    for (int y = r.A.Y + ShadowSize.Y; y < r.B.Y + ShadowSize.Y; ++y)
-        for (int x = r.B.X; x < r.B.X + ShadowSize.X; ++x) shade(x, y);
-    for (int y = r.B.Y; y < r.B.Y + ShadowSize.Y; ++y)
-        for (int x = r.A.X + ShadowSize.X; x < r.B.X; ++x) shade(x, y);
+    for (int y = Origin.Y + ShadowSize.Y; y < Origin.Y + Size.Y + ShadowSize.Y; ++y)
+        shade(Origin.X + Size.X, y, ShadowSize.X);
+    for (int y = Origin.Y + Size.Y; y < Origin.Y + Size.Y + ShadowSize.Y; ++y)
+        shade(Origin.X + ShadowSize.X, y, Size.X - ShadowSize.X);
 }
 
 // Colors --------------------------------------------------------------

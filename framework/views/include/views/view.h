@@ -193,10 +193,11 @@ private:
         // How many cells at the left of the row the clip cut off.
         size_t Skipped = 0;
     };
-    // The one clip every write goes through: the screen cells of row y from
-    // column x on, width cells wide, that lie inside the view, its owners
-    // and the screen. Empty outside a paint.
-    TClippedRow ClipRow(int x, int y, int width) const;
+    // The one clip every write (and the shadow) goes through: the screen
+    // cells of row y from column x on (relative to the context's origin),
+    // width cells wide, that lie inside the context's clip and the screen.
+    // Empty without a context, that is outside a paint.
+    static TClippedRow ClipRow(const TPaintContext* context, int x, int y, int width);
     void MoveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize, uint8_t mode);
     void DrawShadow(const TPaintContext& parent) const;
 };
