@@ -39,6 +39,10 @@ struct TRunFigures {
     double IdleCpuMs = 0;
     double IdleBytes = 0;
     double PeakRssKiB = 0;
+    double IdleWakeupsPerSecond = 0;
+    double LoneEscMs = 0;
+    double MoveStepBytes = 0;
+    double BurstBytes = 0;
 };
 
 void Usage() {
@@ -152,6 +156,91 @@ std::optional<double> CpuNs(pid_t pid) {
     return std::nullopt;
 }
 
+// How often the threads of pid have been put on a CPU so far (the third
+// field of /proc/PID/task/*/schedstat): a thread that sleeps until input
+// comes adds nothing while idle, one that polls adds one per wake-up.
+std::optional<double> Wakeups(pid_t pid) {
+    const std::string taskDir = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(taskDir.c_str());
+    if (!d) return std::nullopt;
+    double total = 0;
+    bool any = false;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream in(taskDir + "/" + e->d_name + "/schedstat");
+        double runNs = 0;
+        double waitNs = 0;
+        double slices = 0;
+        if (in >> runNs >> waitNs >> slices) {
+            total += slices;
+            any = true;
+        }
+    }
+    closedir(d);
+    return any ? std::optional<double>(total) : std::nullopt;
+}
+
+// Writes bytes and waits until the output has been quiet for quietMs;
+// returns how many bytes the program wrote in answer.
+std::optional<size_t> Answer(TPtyHarness& h, std::string_view bytes, int quietMs = 60) {
+    const size_t before = h.RawOutput().size();
+    if (!h.Type(bytes) || !h.WaitQuiet(quietMs, 10000)) return std::nullopt;
+    return h.RawOutput().size() - before;
+}
+
+// The interaction figures, on the start-up screen with its box still open:
+// the lone Esc that closes the box, a 34 x 12 window moved one column at a
+// time and by 200 Right keys written as fast as they go.
+bool Interact(TPtyHarness& h, TRunFigures& f, std::string& error) {
+    // Lone Esc: from the write to the first byte of the answer.
+    const size_t before = h.RawOutput().size();
+    const auto sent = TSteady::now();
+    if (!h.Type("\x1b")) {
+        error = "cannot type";
+        return false;
+    }
+    while (h.RawOutput().size() == before && TSteady::now() - sent < std::chrono::seconds(5)) h.Pump(1);
+    if (h.RawOutput().size() == before) {
+        error = "no answer to Esc\n" + h.Dump();
+        return false;
+    }
+    f.LoneEscMs = Ms(*h.LastOutputTime() - sent);
+    h.WaitQuiet(60, 10000);
+
+    // The CW alphabet window (Alt-H), made 34 x 12 in move mode (F5) with
+    // Shift and the arrow keys.
+    const std::string left = "\x1b[D", right = "\x1b[C", shiftLeft = "\x1b[1;2D", shiftUp = "\x1b[1;2A";
+    if (!Answer(h, "\x1bh") || !Answer(h, h.KeyBytes("kf5"))) {
+        error = "cannot open and move the window\n" + h.Dump();
+        return false;
+    }
+    for (int i = 0; i < 46; ++i) Answer(h, shiftLeft, 5);
+    for (int i = 0; i < 11; ++i) Answer(h, shiftUp, 5);
+    h.WaitQuiet(60, 10000);
+    // Ten steps right, each waited for; the median step.
+    std::vector<double> steps;
+    for (int i = 0; i < 10; ++i) {
+        const auto n = Answer(h, right);
+        if (!n) {
+            error = "no answer to a move step\n" + h.Dump();
+            return false;
+        }
+        steps.push_back(static_cast<double>(*n));
+    }
+    std::sort(steps.begin(), steps.end());
+    f.MoveStepBytes = (steps[4] + steps[5]) / 2;
+    for (int i = 0; i < 10; ++i) Answer(h, left, 5);
+    h.WaitQuiet(100, 10000);
+    // 200 Right keys, each its own write, none waited for: the window goes
+    // to the right edge.
+    const size_t burstStart = h.RawOutput().size();
+    for (int i = 0; i < 200; ++i) h.Type(right);
+    h.WaitQuiet(100, 10000);
+    f.BurstBytes = static_cast<double>(h.RawOutput().size() - burstStart);
+    Answer(h, "\r");
+    return true;
+}
+
 // The peak resident set size of pid (VmHWM) in KiB.
 std::optional<double> PeakRssKiB(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -220,6 +309,8 @@ std::optional<TRunFigures> RunOnce(const TOptions& o, std::string& error) {
     }
 
     const auto cpuStart = CpuNs(pid);
+    const auto wakeupsStart = Wakeups(pid);
+    const auto idleStart = TSteady::now();
     const size_t bytesStart = h.RawOutput().size();
     const auto idleEnd =
         TSteady::now() + std::chrono::duration_cast<TSteady::duration>(std::chrono::duration<double>(o.IdleSeconds));
@@ -227,14 +318,18 @@ std::optional<TRunFigures> RunOnce(const TOptions& o, std::string& error) {
         h.Pump(std::max(1, static_cast<int>(Ms(idleEnd - TSteady::now()))));
     }
     const auto cpuEnd = CpuNs(pid);
+    const auto wakeupsEnd = Wakeups(pid);
+    const double idleSeconds = Ms(TSteady::now() - idleStart) / 1000.0;
     const auto rss = PeakRssKiB(pid);
-    if (!cpuStart || !cpuEnd || !rss) {
+    if (!cpuStart || !cpuEnd || !rss || !wakeupsStart || !wakeupsEnd) {
         error = "the program ended while idle, or /proc could not be read\n" + h.Dump();
         return std::nullopt;
     }
     f.IdleCpuMs = (*cpuEnd - *cpuStart) / 1e6;
     f.IdleBytes = static_cast<double>(h.RawOutput().size() - bytesStart);
     f.PeakRssKiB = *rss;
+    f.IdleWakeupsPerSecond = idleSeconds > 0 ? (*wakeupsEnd - *wakeupsStart) / idleSeconds : 0;
+    if (!Interact(h, f, error)) return std::nullopt;
 
     // A program that ignores SIGTERM is killed when the harness goes.
     h.Signal(SIGTERM);
@@ -269,8 +364,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korv_bench_startup: run %d: %s\n", r, error.c_str());
             return 1;
         }
-        std::printf("run %d: first frame %.1f ms, %.0f bytes; idle CPU %.2f ms, %.0f bytes; peak RSS %.0f KiB\n", r,
-                    f->FrameMs, f->FrameBytes, f->IdleCpuMs, f->IdleBytes, f->PeakRssKiB);
+        std::printf(
+            "run %d: first frame %.1f ms, %.0f bytes; idle CPU %.2f ms, %.0f bytes, %.2f wake-ups/s; peak RSS %.0f "
+            "KiB; "
+            "lone Esc %.1f ms; move step %.0f bytes; 200 Right keys %.0f bytes\n",
+            r, f->FrameMs, f->FrameBytes, f->IdleCpuMs, f->IdleBytes, f->IdleWakeupsPerSecond, f->PeakRssKiB,
+            f->LoneEscMs, f->MoveStepBytes, f->BurstBytes);
         std::fflush(stdout);
         runs.push_back(*f);
     }
@@ -289,5 +388,9 @@ int main(int argc, char** argv) {
     PrintFigure(idleCpu, column(&TRunFigures::IdleCpuMs), 2);
     PrintFigure("idle output (bytes)", column(&TRunFigures::IdleBytes), 0);
     PrintFigure("peak RSS (KiB)", column(&TRunFigures::PeakRssKiB), 0);
+    PrintFigure("idle wake-ups per second", column(&TRunFigures::IdleWakeupsPerSecond), 2);
+    PrintFigure("lone Esc (ms)", column(&TRunFigures::LoneEscMs), 1);
+    PrintFigure("move step (bytes)", column(&TRunFigures::MoveStepBytes), 0);
+    PrintFigure("200 Right keys (bytes)", column(&TRunFigures::BurstBytes), 0);
     return 0;
 }
