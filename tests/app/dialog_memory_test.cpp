@@ -18,6 +18,13 @@ namespace {
 std::atomic<long> liveBlocks{0};
 }  // namespace
 
+// The replacements below take blocks from malloc and give them back with
+// free; once they are inlined, gcc sees a new-expression's block go to free
+// and warns of a mismatch that is none.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
