@@ -358,6 +358,21 @@ TEST(KeyDecoder, LoneEscWaitsForItsDeadline) {
     EXPECT_FALSE(d.Deadline().has_value());
 }
 
+TEST(KeyDecoder, EscDelayIsSetAndKittyEscActsAtOnce) {
+    TKeyDecoder d;
+    d.SetEscDelay(5);
+    d.Feed("\x1b", 100);
+    ASSERT_TRUE(d.Deadline().has_value());
+    EXPECT_EQ(*d.Deadline(), 105);
+    d.Expire(105);
+    EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbEsc)});
+    // Under the kitty keyboard protocol Esc is a whole sequence of its own:
+    // no wait at all.
+    d.Feed("\x1b[27u", 200);
+    EXPECT_EQ(Drain(d), std::vector<TItem>{Key(kbEsc)});
+    EXPECT_FALSE(d.Deadline().has_value());
+}
+
 TEST(KeyDecoder, EscThenALetterIsAltOnlyWithinTheDeadline) {
     {
         TKeyDecoder d;
