@@ -24,6 +24,7 @@ void TTerminalWriter::Reset() {
     valid_ = false;
     attr_ = -1;
     atKnown_ = false;
+    rowEnded_ = false;
     cursorShown_ = false;
     shape_ = TShape::Unknown;
 }
@@ -62,7 +63,7 @@ void TTerminalWriter::MoveTo(std::string& out, int x, int y) {
     std::string way = caps_.MoveCursor(x, y);
     if (atKnown_ && at_.Y == y && at_.X < x) {
         if (auto forward = Forward(at_.X, x, y, way.size())) way = std::move(*forward);
-    } else if (atKnown_ && at_.Y + 1 == y) {
+    } else if ((atKnown_ || rowEnded_) && at_.Y + 1 == y) {
         // Carriage return and line feed (output processing is off, and the
         // row is not the last, so nothing scrolls), then on along the row.
         std::string next = "\r\n";
@@ -86,13 +87,24 @@ void TTerminalWriter::DrawCell(std::string& out, int x, int y, const TCell& cell
     if (guard) out += caps_.AutoMarginsOff;
     AppendCellGlyph(out, cell.Char);
     if (guard) out += caps_.AutoMarginsOn;
-    at_ = {x + 1, y};
     // After the last column terminals differ in where the cursor stands.
-    atKnown_ = x + 1 < shown_.Width();
+    CursorAfter(x + 1, y, x + 1 < shown_.Width());
+}
+
+// The cursor has moved on to column x of row y by writing; where it is not
+// known for sure, it has still ended the row when that takes it past the
+// last column on a terminal that keeps it there (or never wraps).
+void TTerminalWriter::CursorAfter(int x, int y, bool known) {
+    at_ = {x, y};
+    atKnown_ = known;
+    rowEnded_ = !known && x >= shown_.Width() - 1 && (!caps_.AutoMargins || caps_.NewlineGlitch);
 }
 
 // After the cell at (x, y): the changed cells right of it that are the
-// same, written with rep where that is shorter. Returns how many.
+// same, written with rep where that is shorter. Returns how many. Only a
+// plain ASCII character is repeated: terminals that take rep for it often
+// repeat a character of several UTF-8 bytes wrongly or not at all (tmux
+// under an xterm TERM repeats nothing), and the screen would be left wrong.
 int TTerminalWriter::RepeatRun(std::string& out, const TScreenBuffer& screen, int x, int y, bool whole) {
     if (!caps_.RepeatLast) return 0;
     const TCell& cell = screen.At(x, y);
@@ -103,14 +115,15 @@ int TTerminalWriter::RepeatRun(std::string& out, const TScreenBuffer& screen, in
     if (n == 0) return 0;
     std::string glyph;
     AppendCellGlyph(glyph, cell.Char);
+    if (glyph.size() != 1 || static_cast<unsigned char>(glyph[0]) < 0x20 || static_cast<unsigned char>(glyph[0]) > 0x7E)
+        return 0;
     std::string repeat = caps_.RepeatLast(n);
     if (repeat.size() >= glyph.size() * static_cast<size_t>(n)) return 0;
     out += repeat;
     for (int k = x + 1; k <= x + n; ++k) shown_.At(k, y) = cell;
-    at_ = {x + n + 1, y};
     // Some terminals (libvterm) take a run that ends next to the last
     // column as one that reached it; the cursor is placed afresh there.
-    atKnown_ = x + n + 1 < w - 1;
+    CursorAfter(x + n + 1, y, x + n + 1 < w - 1);
     return n;
 }
 
@@ -124,6 +137,7 @@ std::string TTerminalWriter::Frame(const TScreenBuffer& screen, const TCursorSta
         // Clearing the screen homes the cursor.
         at_ = {0, 0};
         atKnown_ = !caps_.ClearScreen.empty();
+        rowEnded_ = false;
         valid_ = true;
     }
     bool canDrawLast = !caps_.AutoMargins || !caps_.AutoMarginsOff.empty();
@@ -155,6 +169,7 @@ std::string TTerminalWriter::Frame(const TScreenBuffer& screen, const TCursorSta
         MoveTo(out, cursor.Where.X, cursor.Where.Y);
         at_ = cursor.Where;
         atKnown_ = true;
+        rowEnded_ = false;
         if (!cursorShown_) {
             out += caps_.ShowCursor;
             cursorShown_ = true;

@@ -154,6 +154,7 @@ bool TerminfoLoad(const std::string& term, bool linuxConsole, TTerminfo& info, s
     c.AutoMarginsOff = out("rmam");
     c.AutoMarginsOn = out("smam");
     c.AutoMargins = tigetflag("am") > 0;
+    c.NewlineGlitch = tigetflag("xenl") > 0;
     c.MoveCursor = [cup](int x, int y) { return Expand(cup, y, x); };
     if (std::string cuf = Str("cuf"); !cuf.empty()) c.MoveRight = [cuf](int n) { return Expand(cuf, n); };
     if (std::string hpa = Str("hpa"); !hpa.empty()) c.MoveColumn = [hpa](int x) { return Expand(hpa, x); };

@@ -115,6 +115,7 @@ TEST(TerminalWriter, ShortestWayBetweenChangedCells) {
 
 // A run of equal changed cells goes as one character and rep, where the
 // terminal has rep and that is shorter; the last cell stays on its own.
+// A character of several UTF-8 bytes is always written out.
 TEST(TerminalWriter, RunsOfEqualCellsAreRepeated) {
     TTerminalCaps caps = XtermCaps(TColorMode::Ansi16);
     caps.RepeatLast = [](int n) { return "\x1b[" + std::to_string(n) + "b"; };
@@ -125,12 +126,38 @@ TEST(TerminalWriter, RunsOfEqualCellsAreRepeated) {
     for (int x = 0; x < 12; ++x) s.At(x, 1) = {'-', 0x17};
     s.At(1, 1).Char = 'a';
     EXPECT_EQ(w.Frame(s, kHidden),
-              "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[0;37;44m░\x1b[11b"
+              "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[0;37;44m░░░░░░░░░░░░"
               "\x1b[2;1H-a-\x1b[8b\x1b[2;12H\x1b[?7l-\x1b[?7h");
     // Two cells are cheaper written out than repeated.
     s.At(4, 1).Char = '=';
     s.At(5, 1).Char = '=';
     EXPECT_EQ(w.Frame(s, kHidden), "\x1b[2;5H==");
+}
+
+// After the last column the cursor is known to wait there only where the
+// terminal keeps it (xenl) or never wraps; then a new line reaches the next
+// row, elsewhere the cursor is placed afresh.
+TEST(TerminalWriter, ARowThatEndsGoesOnWithANewLineWhereTheCursorWaits) {
+    TScreenBuffer s(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) s.At(x, y) = {'a', 0x07};
+    struct Case {
+        bool autoMargins, glitch;
+        const char* expected;
+    } cases[] = {
+        {true, true, "\x1b[0;37;40maaa\r\naaa\r\naa\x1b[?7la\x1b[?7h"},
+        {true, false, "\x1b[0;37;40maaa\x1b[2;1Haaa\x1b[3;1Haa\x1b[?7la\x1b[?7h"},
+        {false, false, "\x1b[0;37;40maaa\r\naaa\r\naaa"},
+    };
+    for (const Case& c : cases) {
+        TTerminalCaps caps = XtermCaps(TColorMode::Ansi16);
+        caps.AutoMargins = c.autoMargins;
+        caps.NewlineGlitch = c.glitch;
+        TTerminalWriter w(caps);
+        w.Enter();
+        EXPECT_EQ(w.Frame(s, kHidden), std::string("\x1b(B\x1b[m\x1b[H\x1b[2J") + c.expected)
+            << c.autoMargins << c.glitch;
+    }
 }
 
 TEST(TerminalWriter, InvalidateAndResizeDrawEverythingAgain) {

@@ -22,6 +22,7 @@ struct TTerminalCaps {
     std::string AutoMarginsOff;   // rmam
     std::string AutoMarginsOn;    // smam
     bool AutoMargins = false;     // am: writing the last column may wrap or scroll
+    bool NewlineGlitch = false;   // xenl: after the last column the cursor waits there
     TColorMode Colors = TColorMode::None;
     // cup: moves the cursor to column x, row y (both from 0).
     std::function<std::string(int x, int y)> MoveCursor;

@@ -45,6 +45,7 @@ private:
     void MoveTo(std::string& out, int x, int y);
     int RepeatRun(std::string& out, const TScreenBuffer& screen, int x, int y, bool whole);
     std::optional<std::string> Forward(int from, int to, int y, size_t budget) const;
+    void CursorAfter(int x, int y, bool known);
 
     TTerminalCaps caps_;
     TScreenBuffer shown_;
@@ -52,6 +53,9 @@ private:
     int attr_ = -1;  // the attribute in effect, -1 unknown
     TPoint at_;      // where the terminal's cursor is
     bool atKnown_ = false;
+    // The cursor stands after the last column of row at_.Y, where a
+    // carriage return and line feed take it to the start of the next row.
+    bool rowEnded_ = false;
     bool cursorShown_ = true;  // until Enter hides it
     TShape shape_ = TShape::Unknown;
 };
