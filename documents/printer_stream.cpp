@@ -42,4 +42,16 @@ bool TPrintJob::Send(std::string_view bytes) {
     return false;
 }
 
+bool TPrintJob::Finish() {
+    if (failed_ || !printerPort) return !failed_ && printerPort;
+    for (;;) {
+        std::string error;
+        if (printerPort->Drain(error)) return true;
+        if (!AskPrinterRetry(error)) break;
+    }
+    failed_ = true;
+    printerPort->EndJob(TJobEnd::Cancel);
+    return false;
+}
+
 uint8_t PrinterStatus() { return printerPort ? printerPort->Status() : PrinterOffLine; }

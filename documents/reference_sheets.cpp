@@ -63,6 +63,7 @@ void PrintReferenceSheet(const TReferenceSheet& sheet) {
     for (const std::string& line : SheetLines(sheet)) {
         if (!job.WriteLine(line)) return;
     }
+    job.Finish();
 }
 
 void PrintBandplanSheet() { PrintReferenceSheet(kSheets[0]); }

@@ -2,11 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "streams/dos_file_name.h"
 
 namespace {
 
-constexpr int kCtrlZ = 26;
+constexpr char kCtrlZ = 26;
+// How much of the file is read at a time.
+constexpr size_t kChunk = 64 * 1024;
 
 }  // namespace
 
@@ -27,14 +32,19 @@ void TTextFile::Close() {
     file_ = nullptr;
 }
 
+bool TTextFile::Refill() {
+    if (!file_) return false;
+    buffer_.resize(kChunk);
+    const size_t n = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    buffer_.resize(n);
+    pos_ = 0;
+    return n > 0;
+}
+
 bool TTextFile::AtEnd() {
     if (!file_ || ended_) return true;
-    const int c = getc_unlocked(file_);
-    if (c == EOF || c == kCtrlZ) {
-        ended_ = true;
-    } else {
-        ungetc(c, file_);
-    }
+    if (pos_ == buffer_.size() && !Refill()) ended_ = true;
+    if (!ended_ && buffer_[pos_] == kCtrlZ) ended_ = true;
     return ended_;
 }
 
@@ -42,17 +52,31 @@ std::string TTextFile::ReadLine() {
     std::string line;
     if (AtEnd()) return line;
     for (;;) {
-        const int c = getc_unlocked(file_);
-        if (c == EOF || c == kCtrlZ) {
+        if (pos_ == buffer_.size() && !Refill()) {
             ended_ = true;
             break;
         }
-        if (c == '\r') {
-            const int next = getc_unlocked(file_);
-            if (next != '\n' && next != EOF) ungetc(next, file_);
+        // The rest of the line in this chunk: up to a CR or a Ctrl-Z.
+        const char* from = buffer_.data() + pos_;
+        const size_t left = buffer_.size() - pos_;
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', left));
+        const size_t span = cr ? static_cast<size_t>(cr - from) : left;
+        const char* eof = static_cast<const char*>(std::memchr(from, kCtrlZ, span));
+        const size_t text = eof ? static_cast<size_t>(eof - from) : span;
+        if (line.size() < MaxTextLineLength) line.append(from, std::min(text, MaxTextLineLength - line.size()));
+        if (eof) {
+            pos_ += text;
+            ended_ = true;
             break;
         }
-        if (line.size() < MaxTextLineLength) line += static_cast<char>(c);
+        pos_ += span;
+        if (cr) {
+            ++pos_;
+            // A line feed right after the CR belongs to the line's end.
+            if (pos_ == buffer_.size()) Refill();
+            if (pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+            break;
+        }
     }
     return line;
 }

@@ -32,5 +32,5 @@ void PrintTextFile(std::string_view fileName) {
     while (printed && !file.AtEnd()) printed = job.WriteLine("  " + file.ReadLine());
     // A job the user cancelled halfway stops here; nothing more is said, as
     // the user has just answered the printer's own prompt.
-    if (printed) job.WriteLine("\f");
+    if (printed && job.WriteLine("\f")) job.Finish();
 }

@@ -36,6 +36,9 @@ std::string Folder(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// How much a plain file is written at a time.
+constexpr size_t kBlockSize = 64 * 1024;
+
 // A device that is not there (a printer unplugged) must not turn into a
 // plain file in /dev.
 bool MayCreate(const std::string& path) { return path.rfind("/dev/", 0) != 0; }
@@ -64,15 +67,20 @@ uint8_t TPathPrinterPort::Status() {
     return access(path_.c_str(), W_OK) == 0 ? PrinterReady : PrinterRefusing;
 }
 
-size_t TPathPrinterPort::Write(std::string_view bytes, std::string& error) {
+bool TPathPrinterPort::Open(std::string& error) {
+    if (fd_ >= 0) return true;
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (MayCreate(path_) ? O_CREAT : 0);
+    fd_ = open(path_.c_str(), flags, 0644);
     if (fd_ < 0) {
-        const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (MayCreate(path_) ? O_CREAT : 0);
-        fd_ = open(path_.c_str(), flags, 0644);
-        if (fd_ < 0) {
-            error = std::strerror(errno);
-            return 0;
-        }
+        error = std::strerror(errno);
+        return false;
     }
+    struct stat st {};
+    blocks_ = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    return true;
+}
+
+size_t TPathPrinterPort::WriteOut(std::string_view bytes, std::string& error) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
@@ -86,7 +94,24 @@ size_t TPathPrinterPort::Write(std::string_view bytes, std::string& error) {
     return done;
 }
 
-void TPathPrinterPort::EndJob(TJobEnd) {
+size_t TPathPrinterPort::Write(std::string_view bytes, std::string& error) {
+    if (!Open(error)) return 0;
+    if (!blocks_) return WriteOut(bytes, error);
+    if (pending_.size() + bytes.size() > kBlockSize && !Drain(error)) return 0;
+    pending_ += bytes;
+    return bytes.size();
+}
+
+bool TPathPrinterPort::Drain(std::string& error) {
+    if (fd_ < 0 || pending_.empty()) return true;
+    pending_.erase(0, WriteOut(pending_, error));
+    return pending_.empty();
+}
+
+void TPathPrinterPort::EndJob(TJobEnd end) {
+    std::string ignored;
+    if (end == TJobEnd::Complete) Drain(ignored);
+    pending_.clear();
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
 }

@@ -29,6 +29,8 @@ public:
     // them fail before the printer recovers; -1: none.
     int FailFrom = -1;
     int FailCount = 1 << 30;
+    // How many Drain calls fail before one succeeds.
+    int DrainFailures = 0;
 
     std::vector<std::string> Jobs;
     std::vector<TJobEnd> Ends;
@@ -46,6 +48,12 @@ public:
         }
         Current += bytes;
         return bytes.size();
+    }
+    bool Drain(std::string& error) override {
+        if (DrainFailures == 0) return true;
+        --DrainFailures;
+        error = "paper jam";
+        return false;
     }
     void EndJob(TJobEnd end) override {
         if (!Open) return;

@@ -100,4 +100,25 @@ TEST(PrintTextFile, FaultMidJobRetriesOrCancels) {
     EXPECT_TRUE(std::filesystem::remove(folder.Path() / "SOURCE.TXT"));
 }
 
+// The end of a job makes sure the printer holds it all; a printer that
+// cannot take the rest asks as a write does.
+TEST(PrintTextFile, EndOfJobRetriesOrCancels) {
+    TDocumentsHarness h;
+    TTempFolder folder;
+    folder.Write("SOURCE.TXT", "A\r\n");
+    for (uint16_t answer : {kbEnter, kbEsc}) {
+        TTestPrinter printer;
+        printer.DrainFailures = 1;
+        TUsePrinter use(&printer);
+        std::string prompt;
+        h.Device.PushAction([&] { prompt = h.Row(24); });
+        h.Device.PushKey(answer);
+        PrintTextFile("SOURCE.TXT");
+        EXPECT_NE(prompt.find("paper jam"), std::string::npos);
+        EXPECT_TRUE(h.Device.ScriptEmpty());
+        ASSERT_EQ(printer.Ends.size(), 1u);
+        EXPECT_EQ(printer.Ends[0], answer == kbEnter ? TJobEnd::Complete : TJobEnd::Cancel);
+    }
+}
+
 }  // namespace

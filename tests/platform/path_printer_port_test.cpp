@@ -41,6 +41,8 @@ TEST_F(PathPrinterPortTest, FileGetsEveryByteUnchangedJobAfterJob) {
     std::string error;
     EXPECT_EQ(port->Write(all.substr(0, 100), error), 100u);
     EXPECT_EQ(port->Write(all.substr(100), error), 156u);
+    EXPECT_TRUE(port->Drain(error));
+    EXPECT_EQ(ReadAll(path), all);
     port->EndJob(TJobEnd::Complete);
     EXPECT_EQ(port->Write("\x0C\r\n", error), 3u);
     port->EndJob(TJobEnd::Complete);

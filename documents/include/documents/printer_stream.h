@@ -25,6 +25,9 @@ public:
 
     // Writes code page 850 text and ends the line; false when it failed.
     bool WriteLine(std::string_view line);
+    // Makes sure the printer holds every line written so far, asking as a
+    // write does when it cannot; false when the job has failed.
+    bool Finish();
     // Whether a write of this job has failed.
     bool Failed() const { return failed_; }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The longest line read from a text file; the rest of a longer line is
 // skipped.
@@ -32,6 +33,11 @@ public:
     int Descriptor() const;
 
 private:
+    // Reads the next chunk of the file; false at its end.
+    bool Refill();
+
     std::FILE* file_ = nullptr;
     bool ended_ = false;
+    std::vector<char> buffer_;
+    size_t pos_ = 0;
 };

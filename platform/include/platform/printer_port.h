@@ -47,6 +47,14 @@ public:
     // than were given, error says why.
     virtual size_t Write(std::string_view bytes, std::string& error) = 0;
 
+    // Sends whatever Write has taken but kept back, so that the printer
+    // holds the job so far; false (and error says why) when that failed.
+    // Bytes that could not be sent stay for the next Drain.
+    virtual bool Drain(std::string& error) {
+        (void)error;
+        return true;
+    }
+
     // Ends the current job, if one is open.
     virtual void EndJob(TJobEnd end) = 0;
 };
