@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -232,4 +233,21 @@ TEST_F(ResourceFiles, DamagedFilesAreRefusedWithTheErrorStatus) {
     MemoryResources longer(patched(47, Hex("0C 00 00 00 0E 00 00 00")));
     EXPECT_EQ(longer.File.Get("Bands"), nullptr);
     EXPECT_NE(longer.File.Stream().Status, stOk);
+}
+
+TEST_F(ResourceFiles, AFullIndexRefusesAnotherKeyButStillReplaces) {
+    MemoryResources r;
+    char key[8];
+    for (int i = 0; i < MaxCollectionSize; ++i) {
+        std::snprintf(key, sizeof key, "%05d", i);
+        r.File.Put(nullptr, key);
+    }
+    ASSERT_EQ(r.File.Stream().Status, stOk);
+    ASSERT_EQ(r.File.Count(), MaxCollectionSize);
+    r.File.Put(Notes().get(), "00000");  // an existing key is replaced
+    EXPECT_EQ(r.File.Stream().Status, stOk);
+    EXPECT_TRUE(r.File.Get("00000"));
+    r.File.Put(Notes().get(), "new");
+    EXPECT_EQ(r.File.Stream().Status, stPutError);
+    EXPECT_EQ(r.File.Count(), MaxCollectionSize);
 }
