@@ -1,6 +1,5 @@
 #include "views/picture_validator.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -138,9 +137,10 @@ public:
     PicMatcher(const std::string& input, bool autoFill) : in_(input), fill_(autoFill) {}
 
     TPicResult Run(const PicAlts& pic, std::string& input) {
-        Alts(pic, 0, "", fill_, [&](size_t p, const std::string& out) {
-            if (p == in_.size()) Complete(out);
-        });
+        auto done = [&](size_t p) {
+            if (p == in_.size()) Complete();
+        };
+        Alts(pic, 0, fill_, Cont(done));
         if (complete_) {
             input = *complete_;
             return TPicResult::prComplete;
@@ -153,7 +153,19 @@ public:
     }
 
 private:
-    using Cont = std::function<void(size_t, const std::string&)>;
+    // What comes after a part: called with the position in the text where
+    // the part ended. A reference to a callable, so that no way through the
+    // picture allocates.
+    class Cont {
+    public:
+        template <class F>
+        explicit Cont(F& f) : obj_(&f), call_([](void* o, size_t p) { (*static_cast<F*>(o))(p); }) {}
+        void operator()(size_t p) const { call_(obj_, p); }
+
+    private:
+        void* obj_;
+        void (*call_)(void*, size_t);
+    };
 
     // A search that goes on this long is given up: the picture is one that
     // can match in too many ways.
@@ -165,112 +177,120 @@ private:
     static constexpr int kMaxDepth = 1024;
 
     bool Stop() { return complete_.has_value() || ++steps_ > kBudget || depth_ > kMaxDepth; }
-    void Complete(const std::string& out) {
-        if (!complete_) complete_ = out;
+    void Complete() {
+        if (!complete_) complete_ = out_;
     }
-    void Incomplete(const std::string& out) {
-        if (!incomplete_) incomplete_ = out;
+    void Incomplete() {
+        if (!incomplete_) incomplete_ = out_;
+    }
+    // Goes on with c added to the matched text.
+    void Take(char c, size_t p, const Cont& k) {
+        out_.push_back(c);
+        k(p);
+        out_.pop_back();
     }
 
-    void Alts(const PicAlts& alts, size_t p, const std::string& out, bool fill, const Cont& k) {
+    void Alts(const PicAlts& alts, size_t p, bool fill, const Cont& k) {
         for (const PicSeq& seq : alts) {
             if (Stop()) return;
-            Seq(seq, 0, p, out, fill, k);
+            Seq(seq, 0, p, fill, k);
         }
     }
 
-    void Seq(const PicSeq& seq, size_t i, size_t p, const std::string& out, bool fill, const Cont& k) {
+    void Seq(const PicSeq& seq, size_t i, size_t p, bool fill, const Cont& k) {
         if (Stop()) return;
         if (i == seq.size()) {
-            k(p, out);
+            k(p);
             return;
         }
-        Node(seq[i], p, out, fill, [&](size_t p2, const std::string& out2) { Seq(seq, i + 1, p2, out2, fill, k); });
+        auto next = [&](size_t p2) { Seq(seq, i + 1, p2, fill, k); };
+        Node(seq[i], p, fill, Cont(next));
     }
 
-    void Repeat(const PicNode& n, int left, size_t p, const std::string& out, bool fill, const Cont& k) {
+    void Repeat(const PicNode& n, int left, size_t p, bool fill, const Cont& k) {
         if (Stop()) return;
         if (left == 0) {
-            k(p, out);
+            k(p);
             return;
         }
-        Node(n.child[0], p, out, fill,
-             [&](size_t p2, const std::string& out2) { Repeat(n, left - 1, p2, out2, fill, k); });
+        auto next = [&](size_t p2) { Repeat(n, left - 1, p2, fill, k); };
+        Node(n.child[0], p, fill, Cont(next));
     }
 
-    void Star(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
+    void Star(const PicNode& n, size_t p, bool fill, const Cont& k) {
         if (Stop()) return;
         if (p == in_.size()) {
             // Nothing left to take: the repetition ends here.
-            k(p, out);
+            k(p);
             return;
         }
         // Take as many as there are, each taking at least one character.
-        Node(n.child[0], p, out, false, [&](size_t p2, const std::string& out2) {
-            if (p2 > p) Star(n, p2, out2, fill, k);
-        });
-        k(p, out);
+        auto next = [&](size_t p2) {
+            if (p2 > p) Star(n, p2, fill, k);
+        };
+        Node(n.child[0], p, false, Cont(next));
+        k(p);
     }
 
-    void Node(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
+    void Node(const PicNode& n, size_t p, bool fill, const Cont& k) {
         if (Stop()) return;
         ++depth_;
-        NodeAt(n, p, out, fill, k);
+        NodeAt(n, p, fill, k);
         --depth_;
     }
 
-    void NodeAt(const PicNode& n, size_t p, const std::string& out, bool fill, const Cont& k) {
+    void NodeAt(const PicNode& n, size_t p, bool fill, const Cont& k) {
         bool atEnd = p == in_.size();
         switch (n.kind) {
             case PicNode::Class: {
                 if (atEnd) {
-                    Incomplete(out);
+                    Incomplete();
                     return;
                 }
                 char c = in_[p];
                 bool digit = c >= '0' && c <= '9';
                 switch (n.ch) {
                     case '#':
-                        if (digit) k(p + 1, out + c);
+                        if (digit) Take(c, p + 1, k);
                         break;
                     case '?':
-                        if (IsLetter(c)) k(p + 1, out + c);
+                        if (IsLetter(c)) Take(c, p + 1, k);
                         break;
                     case '&':
-                        if (IsLetter(c)) k(p + 1, out + Upper(c));
+                        if (IsLetter(c)) Take(Upper(c), p + 1, k);
                         break;
-                    case '@': k(p + 1, out + c); break;
-                    case '!': k(p + 1, out + Upper(c)); break;
+                    case '@': Take(c, p + 1, k); break;
+                    case '!': Take(Upper(c), p + 1, k); break;
                     default: break;
                 }
                 return;
             }
             case PicNode::Literal: {
                 if (!atEnd && (in_[p] == n.ch || (IsLetter(n.ch) && Upper(in_[p]) == Upper(n.ch)))) {
-                    k(p + 1, out + n.ch);
+                    Take(n.ch, p + 1, k);
                 } else if (fill) {
                     // Filled in: at the end of the text, or in front of a
                     // character that the next part takes.
-                    k(p, out + n.ch);
+                    Take(n.ch, p, k);
                 } else if (atEnd) {
-                    Incomplete(out);
+                    Incomplete();
                 }
                 return;
             }
-            case PicNode::Group: Alts(n.alts, p, out, fill, k); return;
+            case PicNode::Group: Alts(n.alts, p, fill, k); return;
             case PicNode::Optional:
                 if (atEnd) {
-                    k(p, out);
+                    k(p);
                     return;
                 }
-                Alts(n.alts, p, out, false, k);
-                k(p, out);
+                Alts(n.alts, p, false, k);
+                k(p);
                 return;
             case PicNode::Repeat:
                 if (n.count < 0)
-                    Star(n, p, out, fill, k);
+                    Star(n, p, fill, k);
                 else
-                    Repeat(n, n.count, p, out, fill, k);
+                    Repeat(n, n.count, p, fill, k);
                 return;
         }
     }
@@ -279,6 +299,7 @@ private:
     bool fill_;
     long steps_ = 0;
     int depth_ = 0;
+    std::string out_;  // the text matched on the way being tried
     std::optional<std::string> complete_;
     std::optional<std::string> incomplete_;
 };
