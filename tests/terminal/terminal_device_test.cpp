@@ -381,7 +381,13 @@ TEST(TerminalDevice, EndingSignalRestoresTheTerminal) {
             if (!device) _exit(100);
             HookFd = pty.Slave;
             SignalRestoreSetEndingHook(EndingHook);
-            if (sig == kOverflow) _exit(Deeper(0));
+            if (sig == kOverflow) {
+                // A sanitizer reports the overflow; the report is not this
+                // test's output.
+                int null = open("/dev/null", O_WRONLY);
+                if (null >= 0) dup2(null, STDERR_FILENO);
+                _exit(Deeper(0));
+            }
             raise(sig);
             _exit(101);
         }
