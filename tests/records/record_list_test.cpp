@@ -403,3 +403,30 @@ TEST_F(RecordList, TheShippedFilesSurviveASave) {
         h.Pump();
     }
 }
+
+TEST_F(RecordList, AFileWhoseRecordsDoNotFitItsFormIsRefusedLikeAMissingOne) {
+    RegisterRecordFileTypes();
+    TRecordSource source;
+    std::string error;
+    ASSERT_TRUE(ParseRecordSource(kNumberSource, source, error)) << error;
+    auto form = BuildRecordForm(source);
+    struct Case {
+        const char* name;
+        uint16_t itemSize;
+        uint8_t keyType;
+    };
+    const Case cases[] = {
+        {"records one byte longer than the form's", static_cast<uint16_t>(form->DataSize() + 1), ktNumber},
+        {"text keys where the form's key is a number", static_cast<uint16_t>(form->DataSize()), ktText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordCollection records(c.itemSize, c.keyType, true);
+        ASSERT_EQ(WriteRecordFile(dir / "bad.dat", *form, records), TWriteResult::Written);
+        TBoxAnswers boxes(h.Device, {kbEnter});
+        OpenRecordFile(dir / "bad.dat");
+        ASSERT_EQ(boxes.Texts.size(), 1u);
+        EXPECT_EQ(boxes.Texts[0].rfind("Error: cannot open (", 0), 0u) << boxes.Texts[0];
+        EXPECT_EQ(Lists(), 0);
+    }
+}
