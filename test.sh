@@ -6,5 +6,5 @@ root=$(cd "$(dirname "$0")" && pwd)
 dir=${1:-$root/build}
 shift || true
 "$root/scripts/setup-debian.sh"
-"$root/scripts/build.sh" "$dir" "$@"
+"$root/scripts/build.sh" "$dir" -DKORV_WERROR=ON "$@"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"

@@ -3,7 +3,7 @@
 # Does nothing (quickly) when they are all there.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev cups-daemon cups-client libcups2-dev)
+packages=(g++ clang clang-format clang-tidy cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev cups-daemon cups-client libcups2-dev)
 
 missing=()
 for p in "${packages[@]}"; do

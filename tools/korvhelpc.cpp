@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kMaxSourceSize = 16 * 1024 * 1024;
+constexpr size_t kMaxSourceSize = size_t{16} * 1024 * 1024;
 
 int Usage() {
     std::fprintf(stderr, "usage: korvhelpc SOURCE OUTPUT\n");

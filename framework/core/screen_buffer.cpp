@@ -36,6 +36,7 @@ std::string TScreenBuffer::RowText(int y) const {
 
 std::vector<uint8_t> TScreenBuffer::RowAttrs(int y) const {
     std::vector<uint8_t> a;
+    a.reserve(static_cast<size_t>(width_));
     for (int x = 0; x < width_; ++x) a.push_back(At(x, y).Attr);
     return a;
 }

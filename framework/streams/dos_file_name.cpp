@@ -41,15 +41,11 @@ bool FindEntry(const std::string& dir, std::string_view component, std::string& 
 }  // namespace
 
 std::string ResolveDosName(std::string_view name) {
-    std::string result;
-    std::string dir;  // the directory to search, as resolved so far
+    const bool absolute = !name.empty() && name[0] == '/';
+    std::string result(absolute ? 1 : 0, '/');
+    std::string dir = result;  // the directory to search, as resolved so far
     bool resolving = true;
-    size_t start = 0;
-    if (!name.empty() && name[0] == '/') {
-        result = "/";
-        dir = "/";
-        start = 1;
-    }
+    size_t start = absolute ? 1 : 0;
     while (start <= name.size()) {
         size_t end = name.find('/', start);
         if (end == std::string_view::npos) end = name.size();

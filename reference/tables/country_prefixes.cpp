@@ -75,7 +75,11 @@ std::array<TPairRows, kPairCount> ArrangePairs(const TCountryPrefixTexts& texts)
     return pairs;
 }
 
-std::string Line(std::span<const TBoxCell> cells, TBoxEdge edge) { return " " + BoxedGridLine(kColumns, cells, edge); }
+std::string Line(std::span<const TBoxCell> cells, TBoxEdge edge) {
+    std::string line(1, ' ');
+    line += BoxedGridLine(kColumns, cells, edge);
+    return line;
+}
 
 }  // namespace
 

@@ -423,7 +423,10 @@ testing::AssertionResult TPtyHarness::Send(std::string bytes, const std::string&
 }
 
 testing::AssertionResult TPtyHarness::Type(std::string_view bytes) {
-    return Send(std::string(bytes), "\"" + Printable(bytes) + "\"");
+    std::string quoted(1, '"');
+    quoted += Printable(bytes);
+    quoted += '"';
+    return Send(std::string(bytes), quoted);
 }
 
 testing::AssertionResult TPtyHarness::TypeKey(const std::string& capName) {

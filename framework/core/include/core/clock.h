@@ -34,5 +34,5 @@ public:
 
 private:
     int64_t monotonic_ = 0;
-    int64_t dayMs_ = 12 * 3600 * 1000;
+    int64_t dayMs_ = int64_t{12} * 3600 * 1000;
 };

@@ -127,11 +127,9 @@ template <class T>
 std::unique_ptr<T> TStream::GetAs() {
     std::unique_ptr<TStreamable> obj = Get();
     if (!obj) return nullptr;
-    T* typed = dynamic_cast<T*>(obj.get());
-    if (!typed) {
+    if (dynamic_cast<T*>(obj.get()) == nullptr) {
         Error(stGetError, 0);
         return nullptr;
     }
-    obj.release();
-    return std::unique_ptr<T>(typed);
+    return std::unique_ptr<T>(dynamic_cast<T*>(obj.release()));
 }
