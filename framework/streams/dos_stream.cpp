@@ -18,18 +18,35 @@ TDosStream::TDosStream(std::string_view name, uint16_t mode) : fileName_(Resolve
         case stOpen: flags = O_RDWR; break;
         default: Error(stInitError, EINVAL); return;
     }
-    fd_ = open(fileName_.c_str(), flags | O_CLOEXEC, 0666);
+    // O_NONBLOCK keeps a FIFO or a device from stopping the program in
+    // open(); only a regular file is taken, then read and written blocking.
+    fd_ = open(fileName_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) {
         Error(stInitError, static_cast<int16_t>(errno));
         return;
     }
-    struct stat st;
-    if (fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        // Linux lets a directory be opened for reading; DOS does not.
-        Error(stInitError, EISDIR);
-        close(fd_);
-        fd_ = -1;
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) {
+        Error(stInitError, static_cast<int16_t>(errno));
+        Close();
+        return;
     }
+    if (!S_ISREG(st.st_mode)) {
+        // Linux lets a directory be opened for reading; DOS does not.
+        Error(stInitError, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        Close();
+        return;
+    }
+    int fileFlags = fcntl(fd_, F_GETFL);
+    if (fileFlags < 0 || fcntl(fd_, F_SETFL, fileFlags & ~O_NONBLOCK) != 0) {
+        Error(stInitError, static_cast<int16_t>(errno));
+        Close();
+    }
+}
+
+void TDosStream::Close() {
+    close(fd_);
+    fd_ = -1;
 }
 
 TDosStream::~TDosStream() {

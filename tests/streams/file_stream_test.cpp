@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,25 @@ TEST_F(FileStreams, ADirectoryIsNoFile) {
     fs::create_directory(Path("sub"));
     TDosStream s(Path("sub"), stOpenRead);
     EXPECT_EQ(s.Status, stInitError);
+}
+
+// A FIFO or a device named like a data file is refused in every mode, at
+// once: open() would otherwise wait for a writer for good.
+TEST_F(FileStreams, OnlyARegularFileOpens) {
+    ASSERT_EQ(mkfifo(Path("KORVHELP.HLP").c_str(), 0600), 0);
+    alarm(20);  // a hanging open() ends the test instead of the run
+    for (const std::string& name : {Path("korvhelp.hlp"), std::string("/dev/null")}) {
+        for (uint16_t mode : {stOpenRead, stOpenWrite, stOpen, stCreate}) {
+            TDosStream plain(name, mode);
+            EXPECT_EQ(plain.Status, stInitError) << name << " " << mode;
+            EXPECT_NE(plain.ErrorInfo, 0);
+            TBufStream buffered(name, mode, 64);
+            EXPECT_EQ(buffered.Status, stInitError) << name << " " << mode;
+            EXPECT_EQ(buffered.ReadByte(), 0);
+        }
+    }
+    alarm(0);
+    EXPECT_TRUE(fs::is_fifo(Path("KORVHELP.HLP")));
 }
 
 TEST_F(FileStreams, CreateWritesAndOpenReadReadsBack) {

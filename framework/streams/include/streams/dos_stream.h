@@ -16,8 +16,9 @@ enum : uint16_t {
 
 // A stream on a disk file. The name is a DOS name: its letters' case does
 // not matter when an existing file is opened (ResolveDosName). A file that
-// cannot be opened leaves Status at stInitError with the system's error
-// number in ErrorInfo.
+// cannot be opened, or a name that is no regular file (a directory, a FIFO,
+// a device), leaves Status at stInitError with the system's error number in
+// ErrorInfo; opening never waits for a writer or a device.
 class TDosStream : public TStream {
 public:
     // Opens name in one of the modes stCreate, stOpenRead, stOpenWrite, stOpen.
@@ -50,6 +51,8 @@ protected:
     int32_t pos_ = 0;
 
 private:
+    void Close();
+
     std::string fileName_;
     uint16_t mode_;
     int fd_ = -1;
