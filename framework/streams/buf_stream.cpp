@@ -29,10 +29,12 @@ bool TBufStream::Fill() {
 bool TBufStream::DoRead(void* buf, size_t count) {
     if (!CanRead()) return false;
     char* out = static_cast<char*>(buf);
+    const int32_t start = pos_;  // a read that fails leaves the position here
     while (count > 0) {
         bool inside = pos_ >= bufStart_ && static_cast<size_t>(pos_ - bufStart_) < bufLength_;
-        if (!inside) {
-            if (!Fill() || bufLength_ == 0) return false;
+        if (!inside && (!Fill() || bufLength_ == 0)) {
+            pos_ = start;
+            return false;
         }
         size_t offset = static_cast<size_t>(pos_ - bufStart_);
         size_t n = std::min(count, bufLength_ - offset);

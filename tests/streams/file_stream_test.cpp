@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "streams/buf_stream.h"
 #include "streams/dos_file_name.h"
@@ -224,6 +225,89 @@ TEST_F(FileStreams, BufStreamAgreesWithAnUnbufferedModelAcrossItsBufferSize) {
             }
         }
         EXPECT_EQ(ReadFile("buf.bin"), model.Bytes()) << "buffer " << bufSize;
+    }
+}
+
+// One script of writes, reads, seeks and failures on every kind of stream:
+// after each step the status, the position, the size and the bytes read
+// are the same everywhere, and so are the bytes the stream ends with.
+TEST_F(FileStreams, EveryStreamKindFollowsTheSameScript) {
+    enum TOp { kWrite, kRead, kReadLongint, kSeek, kReset, kTruncate, kFlush };
+    struct TStep {
+        TOp Op;
+        int32_t Arg = 0;
+        std::string Bytes = {};
+    };
+    const TStep script[] = {
+        {kWrite, 0, "hello world"},
+        {kSeek, 9},
+        {kReadLongint},  // two bytes left: fails where it stands
+        {kReset},
+        {kRead, 2},
+        {kRead, 1},
+        {kWrite, 0, "ignored after an error"},
+        {kReset},
+        {kSeek, 0},
+        {kRead, 5},
+        {kSeek, 10},
+        {kRead, 4},
+        {kReset},
+        {kWrite, 0, "!!"},
+        {kSeek, -1},
+        {kReset},
+        {kSeek, 3},
+        {kTruncate},
+        {kRead, 1},
+        {kReset},
+        {kSeek, 1},
+        {kRead, 2},
+        {kWrite, 0, "0123456789"},
+        {kFlush},
+        {kSeek, 20},
+        {kWrite, 0, "z"},
+        {kSeek, 2},
+        {kRead, 30},
+        {kReset},
+        {kRead, 19},
+    };
+    auto run = [&](TStream& s) {
+        std::vector<std::string> trace;
+        for (const TStep& step : script) {
+            std::string got;
+            switch (step.Op) {
+                case kWrite: s.Write(step.Bytes.data(), step.Bytes.size()); break;
+                case kRead:
+                    got.assign(static_cast<size_t>(step.Arg), '?');
+                    s.Read(got.data(), got.size());
+                    break;
+                case kReadLongint: got = std::to_string(s.ReadLongint()); break;
+                case kSeek: s.Seek(step.Arg); break;
+                case kReset: s.Reset(); break;
+                case kTruncate: s.Truncate(); break;
+                case kFlush: s.Flush(); break;
+            }
+            trace.push_back(std::to_string(s.Status) + " pos " + std::to_string(s.GetPos()) + " size " +
+                            std::to_string(s.GetSize()) + " [" + got + "]");
+        }
+        return trace;
+    };
+
+    TMemoryStream memory;
+    const std::vector<std::string> want = run(memory);
+    ASSERT_EQ(want[2], std::to_string(stReadError) + " pos -1 size -1 [0]");
+    ASSERT_EQ(want[3], "0 pos 9 size 11 []");
+    {
+        TDosStream file(Path("plain.bin"), stCreate);
+        EXPECT_EQ(run(file), want) << "file stream";
+    }
+    EXPECT_EQ(ReadFile("plain.bin"), memory.Bytes());
+    for (size_t bufSize : {1u, 4u, 64u}) {
+        std::string name = "buf" + std::to_string(bufSize) + ".bin";
+        {
+            TBufStream buffered(Path(name), stCreate, bufSize);
+            EXPECT_EQ(run(buffered), want) << "buffer " << bufSize;
+        }
+        EXPECT_EQ(ReadFile(name), memory.Bytes()) << "buffer " << bufSize;
     }
 }
 
