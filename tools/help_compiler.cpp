@@ -146,20 +146,24 @@ void THelpCompiler::StartTopic(int line, std::string_view header) {
     }
 
     // Names and contexts must each lead to one topic only.
-    for (const auto& n : topic.Names) {
-        for (const auto& other : topics_) {
-            for (const auto& o : other.Names) {
-                if (Lower(o.Name) == Lower(n.Name))
-                    Fail(line, "topic name '" + n.Name + "' is already used on line " + std::to_string(other.Line));
-                if (o.Context == n.Context)
-                    Fail(line, "help context " + std::to_string(n.Context) + " of '" + n.Name +
-                                   "' already belongs to '" + o.Name + "' on line " + std::to_string(other.Line));
-            }
+    const size_t index = topics_.size();
+    for (size_t i = 0; i < topic.Names.size(); ++i) {
+        const auto& n = topic.Names[i];
+        if (auto [owner, added] = nameOwners_.try_emplace(Lower(n.Name), index); !added) {
+            if (owner->second == index)
+                Fail(line, "topic name '" + n.Name + "' is given twice");
+            else
+                Fail(line, "topic name '" + n.Name + "' is already used on line " +
+                               std::to_string(topics_[owner->second].Line));
         }
-        for (const auto& o : topic.Names) {
-            if (&o == &n) break;
-            if (Lower(o.Name) == Lower(n.Name)) Fail(line, "topic name '" + n.Name + "' is given twice");
-            if (o.Context == n.Context) Fail(line, "help context " + std::to_string(n.Context) + " is given twice");
+        if (auto [owner, added] = contextOwners_.try_emplace(n.Context, TNameAt{index, i}); !added) {
+            if (owner->second.Topic == index) {
+                Fail(line, "help context " + std::to_string(n.Context) + " is given twice");
+            } else {
+                const THelpSourceTopic& other = topics_[owner->second.Topic];
+                Fail(line, "help context " + std::to_string(n.Context) + " of '" + n.Name + "' already belongs to '" +
+                               other.Names[owner->second.Name].Name + "' on line " + std::to_string(other.Line));
+            }
         }
     }
     topics_.push_back(std::move(topic));

@@ -1,6 +1,7 @@
 #include "help/help_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 THelpLayout::THelpLayout(const THelpTopic& topic, int width) : refs_(topic.CrossRefs) {
     size_t columns = static_cast<size_t>(std::max(width, 1));
@@ -8,17 +9,20 @@ THelpLayout::THelpLayout(const THelpTopic& topic, int width) : refs_(topic.Cross
     for (const auto& paragraph : topic.Paragraphs) {
         const std::string& text = paragraph.Text;
         size_t pos = 0;
+        size_t cr = text.find('\r');
         while (pos < text.size()) {
-            size_t cr = text.find('\r', pos);
+            if (cr != std::string::npos && cr < pos) cr = text.find('\r', pos);
             size_t lineEnd = cr == std::string::npos ? text.size() : cr;
             size_t next = cr == std::string::npos ? text.size() : cr + 1;
             if (paragraph.Wrap && lineEnd - pos > columns) {
                 // A blank right after the last column still lets the line
-                // fill the width; the blank itself is not shown.
-                size_t blank = text.rfind(' ', pos + columns);
-                if (blank != std::string::npos && blank > pos) {
-                    lineEnd = blank;
-                    next = blank + 1;
+                // fill the width; the blank itself is not shown. Only the
+                // line's own columns are searched, so a long paragraph is
+                // laid out in one pass.
+                size_t blank = std::string_view(text).substr(pos, columns + 1).rfind(' ');
+                if (blank != std::string_view::npos && blank > 0) {
+                    lineEnd = pos + blank;
+                    next = lineEnd + 1;
                 } else {
                     lineEnd = pos + columns;
                     next = lineEnd;

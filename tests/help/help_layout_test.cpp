@@ -41,6 +41,11 @@ TEST(HelpLayout, LinesFollowTheWrapRules) {
          {"see", "Stations\xFFwindow", "now"}},
         {"an ordinary blank does not", {{"see Stations window now\r", true}}, 16, {"see Stations", "window now"}},
         {"width below 1 counts as 1", {{"ab\r", true}}, 0, {"a", "b"}},
+        {"two blanks: the break takes the later", {{"aa  bb cc\r", true}}, 3, {"aa ", "bb", "cc"}},
+        {"a blank at the line start is no break", {{" abcdef\r", true}}, 3, {" ab", "cde", "f"}},
+        {"a carriage return right at the width", {{"abcd\refgh", true}}, 4, {"abcd", "efgh"}},
+        {"no blank of the line before is used", {{"aaaa bbbbbbbb\r", true}}, 4, {"aaaa", "bbbb", "bbbb"}},
+        {"carriage returns far apart", {{"a b c d e f g\r\rh i\r", true}}, 3, {"a b", "c d", "e f", "g", "", "h i"}},
     };
     for (const auto& c : cases) {
         THelpLayout layout(Topic(c.paragraphs), c.width);

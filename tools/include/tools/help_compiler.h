@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "help/help_file.h"
@@ -81,6 +82,13 @@ private:
     std::vector<THelpSourceError> errors_;
     std::vector<THelpSourceTopic> topics_;
     std::vector<TPendingRef> pendingRefs_;
+    // Which topic each name (in lower case) and each help context belongs to.
+    struct TNameAt {
+        size_t Topic = 0;
+        size_t Name = 0;  // in that topic's Names
+    };
+    std::unordered_map<std::string, size_t> nameOwners_;
+    std::unordered_map<uint16_t, TNameAt> contextOwners_;
     bool inTopic_ = false;
     bool haveNumber_ = false;
     uint16_t lastNumber_ = 0;
