@@ -120,7 +120,7 @@ void TDeskApp::RunDosShell() {
     CommandInterpreter(kShellGreeting);
     Resume();
     // The user was busy in the shell, not idle.
-    if (StarSaver) StarSaver->LastActivity = Device().Clock().MillisecondsOfDay();
+    if (StarSaver) StarSaver->NoteActivity();
 }
 
 void TDeskApp::HandleEvent(TEvent& event) {

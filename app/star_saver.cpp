@@ -11,15 +11,9 @@ TStarSaver* StarSaver = nullptr;
 TStarSaver::TStarSaver(uint16_t idleSeconds)
     : TView(TRect(0, 0, 80, 50)), IdleSeconds(idleSeconds), LastActivity(Now()), LastFrame(Now()) {}
 
-int32_t TStarSaver::Now() const { return Application ? Application->Device().Clock().MillisecondsOfDay() : 0; }
+int64_t TStarSaver::Now() const { return Application ? Application->Device().Clock().MonotonicMs() : 0; }
 
-// Times of day wrap at midnight; a stamp from before midnight is taken as
-// yesterday's, so that the elapsed time never comes out negative.
-double TStarSaver::SecondsSince(int32_t stamp) const {
-    int32_t elapsed = Now() - stamp;
-    if (elapsed < 0) elapsed += kMillisecondsPerDay;
-    return elapsed / 1000.0;
-}
+double TStarSaver::SecondsSince(int64_t stamp) const { return static_cast<double>(Now() - stamp) / 1000.0; }
 
 bool TStarSaver::FillImage() {
     // The star field covers the whole screen, whatever its size.

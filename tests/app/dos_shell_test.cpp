@@ -53,7 +53,8 @@ TEST(DosShell, TerminalIsHandedOverAndTheScreenComesBackAsItWas) {
         h.App->CommandInterpreter = FakeInterpreter;
         auto* w = new TWindow(TRect(5, 3, 45, 15), "Kept", 1);
         Desktop->Insert(w);
-        h.Pump();
+        // Quiet rounds would let the saver's idle time pass.
+        h.Pump(0);
         std::string before = h.Row(4);
         int presents = h.Device.Presents();
 
@@ -62,7 +63,7 @@ TEST(DosShell, TerminalIsHandedOverAndTheScreenComesBackAsItWas) {
         h.Device.PushKey(kbEnd);
         h.Device.PushKey(kbUp);
         h.Device.PushKey(kbEnter);
-        h.Pump();
+        h.Pump(1);
 
         EXPECT_EQ(shellLog.Runs, 1);
         EXPECT_EQ(shellLog.Greeting, "Back to Korvantis with EXIT...");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/desk_app.h"
 #include "app/random.h"
 #include "app/star_saver.h"
@@ -56,6 +58,64 @@ TEST(StarSaver, StartsOnlyAfterMoreThanTheIdleTime) {
         saver.Update();
         EXPECT_EQ(saver.Active, c.started) << c.startOfDay << " + " << c.idleMs;
         EXPECT_EQ(saver.Image.empty(), !c.started);
+    }
+}
+
+// Idle time is measured on the monotonic clock; the time of day may jump
+// either way (summer time, a correction from the network) meanwhile.
+TEST(StarSaver, AStepOfTheWallClockNeitherStartsNorDelaysIt) {
+    struct Case {
+        const char* what;
+        int64_t idleBefore;  // ms from the last event to the step
+        int32_t stepTo;      // the new time of day
+        int64_t idleAfter;   // ms after the step
+        bool started;
+    };
+    const Case cases[] = {
+        {"an hour back, 7 s after the last key", 7'000, 11 * 3600 * 1000, 0, false},
+        {"an hour forward, 7 s after the last key", 7'000, 13 * 3600 * 1000, 0, false},
+        {"back across midnight", 7'000, 0, 0, false},
+        {"an hour back, then the idle time is up", 100'000, 11 * 3600 * 1000, 200'100, true},
+        {"an hour forward, then the idle time is up", 100'000, 13 * 3600 * 1000, 200'100, true},
+        {"an hour forward, the idle time not yet up", 100'000, 13 * 3600 * 1000, 199'900, false},
+    };
+    for (const auto& c : cases) {
+        THarness h;
+        h.Device.ManualClock().SetTimeOfDay(12 * 3600 * 1000);
+        TStarSaver saver(300);
+        TSaverScope scope(saver);
+        h.Device.ManualClock().Advance(c.idleBefore);
+        h.Device.ManualClock().SetTimeOfDay(c.stepTo);
+        saver.Update();
+        h.Device.ManualClock().Advance(c.idleAfter);
+        saver.Update();
+        EXPECT_EQ(saver.Active, c.started) << c.what;
+    }
+}
+
+// Any key or mouse action wakes the saver, the wheel as well as a click.
+TEST(StarSaver, EveryKindOfInputWakesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(THeadlessDevice&)> push;
+    };
+    const Case cases[] = {
+        {"a key", [](THeadlessDevice& d) { d.PushKey(kbRight); }},
+        {"a mouse move", [](THeadlessDevice& d) { d.PushMouse(0, 3, 3); }},
+        {"a click", [](THeadlessDevice& d) { d.PushClick(40, 12); }},
+        {"the wheel down", [](THeadlessDevice& d) { d.PushWheel(1, 40, 12); }},
+        {"the wheel up", [](THeadlessDevice& d) { d.PushWheel(-1, 40, 12); }},
+    };
+    for (const auto& c : cases) {
+        THarness h;
+        TStarSaver saver(300);
+        TSaverScope scope(saver);
+        h.Device.PushAdvance(301'000);
+        h.Device.PushAction([&] { EXPECT_TRUE(saver.Active) << c.what; });
+        c.push(h.Device);
+        h.Device.PushAction([&] { EXPECT_FALSE(saver.Active) << c.what; });
+        h.Pump();
+        EXPECT_TRUE(h.Device.ScriptEmpty()) << c.what;
     }
 }
 
@@ -155,9 +215,8 @@ TEST(StarSaver, EveryEventRestartsTheIdleCount) {
     h.Device.PushAdvance(200'000);
     h.Device.PushKey(kbRight);
     h.Device.PushAdvance(200'000);
-    h.Pump();
-    EXPECT_FALSE(saver.Active);
+    h.Device.PushAction([&] { EXPECT_FALSE(saver.Active); });
     h.Device.PushAdvance(100'100);
+    h.Device.PushAction([&] { EXPECT_TRUE(saver.Active); });
     h.Pump();
-    EXPECT_TRUE(saver.Active);
 }

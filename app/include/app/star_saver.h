@@ -9,7 +9,8 @@
 
 // The screen saver: after IdleSeconds without an event it covers the whole
 // screen with a black star field in which stars appear, grow, shine and
-// vanish. The next event removes it and is swallowed. Driven by Update at
+// vanish. The next event (a key, any mouse action including the wheel)
+// removes it and is swallowed. Driven by Update at
 // quiet moments and WakeUp with every event; it is inserted into the
 // application only while it is shown.
 class TStarSaver : public TView {
@@ -18,8 +19,11 @@ public:
 
     uint16_t IdleSeconds;
     bool Active = false;
-    int32_t LastActivity;      // time of day in ms of the last event
-    int32_t LastFrame;         // time of day in ms of the last step Update made
+    // Times on the monotonic clock, in ms: a step of the wall clock (a change
+    // to summer time, a correction from the network) neither starts nor
+    // delays the saver.
+    int64_t LastActivity;      // of the last event
+    int64_t LastFrame;         // of the last step Update made
     std::vector<TCell> Image;  // the screen image, only while shown
     static constexpr int kStarCount = 50;
     std::array<int, kStarCount> Stars{};  // cell number (from 1) of each star; 0 for a free slot
@@ -30,6 +34,8 @@ public:
     // Notes an event; removes the saver and swallows the event if it was
     // shown.
     void WakeUp(TEvent& event);
+    // Counts the idle time from now, as after an event.
+    void NoteActivity() { LastActivity = Now(); }
     // One step of the animation, then the whole image.
     void Draw() override;
     // While shown: how many milliseconds until the next step is due.
@@ -49,8 +55,8 @@ private:
     void Start();
     bool FillImage();
     void Step();
-    int32_t Now() const;
-    double SecondsSince(int32_t stamp) const;
+    int64_t Now() const;
+    double SecondsSince(int64_t stamp) const;
     TPoint imageSize_;
 };
 
