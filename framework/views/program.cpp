@@ -223,13 +223,16 @@ void TProgram::ApplyScreenSize() {
     // three main views are laid out afresh from the screen.
     if (MenuBar) MenuBar->Locate(TRect(0, 0, size.X, 1));
     if (StatusLine) StatusLine->Locate(TRect(0, size.Y - 1, size.X, size.Y));
-    if (Desktop) {
-        int top = MenuBar ? 1 : 0;
-        int bottom = StatusLine ? size.Y - 1 : size.Y;
-        Desktop->Locate(TRect(0, top, size.X, std::max(top, bottom)));
-    }
+    if (Desktop) Desktop->Locate(WindowArea());
     device_.Invalidate();
     needsPaint_ = true;
+}
+
+TRect TProgram::WindowArea() const {
+    TRect r = GetExtent();
+    if (MenuBar) r.A.Y = 1;
+    if (StatusLine) r.B.Y = std::max(r.A.Y, r.B.Y - 1);
+    return r;
 }
 
 void TProgram::Paint() {

@@ -1,5 +1,7 @@
 #include "views/window.h"
 
+#include <algorithm>
+
 #include "core/keys.h"
 #include "views/frame.h"
 #include "views/scroll_bar.h"
@@ -44,6 +46,39 @@ void TWindow::Zoom() {
 void TWindow::SizeLimits(TPoint& min, TPoint& max) {
     TView::SizeLimits(min, max);
     min = kMinWinSize;
+}
+
+// A window keeps the size and the place it was given while its owner has
+// room for them, and gets them back when the owner grows again. In a
+// smaller owner one that can be resized shrinks to fit (not below its
+// smallest size); one that cannot keeps its size and is clipped. Either
+// moves left and up only as far as it must. A centred window is centred
+// again; a zoomed one fills the owner.
+void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
+    if (!Owner) {
+        TGroup::CalcBounds(bounds, delta);
+        return;
+    }
+    if (fitted_ != GetBounds()) {
+        kept_ = GetBounds();
+        keptZoomed_ = kept_ == TRect(TPoint{}, Owner->Size - delta);
+    }
+    const TRect area = Owner->WindowArea();
+    const TPoint room = area.B - area.A;
+    TPoint minSize, maxSize;
+    SizeLimits(minSize, maxSize);
+    TPoint size = keptZoomed_ ? room : kept_.B - kept_.A;
+    TPoint origin = keptZoomed_ ? area.A : kept_.A;
+    if (keptZoomed_ || (Flags & wfGrow)) {
+        size.X = std::max(std::min(size.X, room.X), minSize.X);
+        size.Y = std::max(std::min(size.Y, room.Y), minSize.Y);
+    }
+    if (Options & ofCenterX) origin.X = area.A.X + (room.X - size.X) / 2;
+    if (Options & ofCenterY) origin.Y = area.A.Y + (room.Y - size.Y) / 2;
+    origin.X = std::max(area.A.X, std::min(origin.X, area.B.X - size.X));
+    origin.Y = std::max(area.A.Y, std::min(origin.Y, area.B.Y - size.Y));
+    bounds = TRect(origin, origin + size);
+    fitted_ = bounds;
 }
 
 TScrollBar* TWindow::StandardScrollBar(uint16_t options) {

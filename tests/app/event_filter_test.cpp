@@ -184,3 +184,41 @@ TEST_F(ContextHelp, F1OnAMenuItemShowsItsTopicAndF1InsideDoesNothing) {
     EXPECT_FALSE(HelpInUse);
     EXPECT_EQ(TView::TheTopView, nullptr);
 }
+
+// The help window lies between the menu bar and the status line on any
+// terminal, and comes back to 80 x 22 when the terminal does.
+TEST_F(ContextHelp, TheHelpWindowKeepsOffTheMenuBarThroughResizes) {
+    InstallHelpFile();
+    struct TStep {
+        TPoint screen;
+        TRect window;
+    };
+    const TStep steps[] = {
+        {{60, 20}, TRect(0, 1, 60, 19)}, {{80, 25}, TRect(0, 1, 80, 23)}, {{40, 12}, TRect(0, 1, 40, 11)},
+        {{80, 25}, TRect(0, 1, 80, 23)}, {{30, 8}, TRect(0, 1, 30, 7)},   {{80, 25}, TRect(0, 1, 80, 23)},
+    };
+    THarness h;
+    h.Device.PushKey(kbF1);
+    TView* window = nullptr;
+    std::vector<std::string> before;
+    h.Device.PushAction([&] {
+        window = TView::TheTopView;
+        h.App->Paint();
+        for (int y = 0; y < 25; ++y) before.push_back(h.Device.Row(y));
+    });
+    for (const TStep& step : steps) {
+        h.Device.PushResize(step.screen.X, step.screen.Y);
+        h.Device.PushAction([&] {
+            EXPECT_EQ(window->GetBounds(), step.window) << step.screen.X << "x" << step.screen.Y;
+            h.App->Paint();
+            EXPECT_EQ(h.Device.Row(0).find("Hilfe"), std::string::npos);
+        });
+    }
+    h.Device.PushAction([&] {
+        for (int y = 0; y < 25; ++y) EXPECT_EQ(h.Device.Row(y), before[static_cast<size_t>(y)]) << y;
+    });
+    h.Device.PushKey(kbEsc);
+    h.Pump();
+    EXPECT_TRUE(h.Device.ScriptEmpty());
+    EXPECT_EQ(TView::TheTopView, nullptr);
+}

@@ -188,6 +188,61 @@ TEST(Glossary, DialogGeometryAndTheSixtyCharacterLine) {
     EXPECT_EQ(TView::TheTopView, nullptr);
 }
 
+// Through a smaller terminal and back. The glossary box (66 x 14) cannot be
+// resized: it keeps its size, clipped, its text inside its frame. A
+// reference window made 60 x 15 shrinks only where it must. Back at 80 x 25
+// both have their old size and place, the box centred again, and the
+// screen is as it was.
+TEST(Glossary, TheBoxAndAWindowComeBackFromASmallerTerminal) {
+    struct TPath {
+        TPoint small;
+        TRect window;  // on the desktop, while small
+        TRect box;
+    };
+    const TPath paths[] = {
+        {{60, 20}, TRect(0, 3, 60, 18), TRect(0, 2, 66, 16)},
+        {{40, 12}, TRect(0, 0, 40, 10), TRect(0, 0, 66, 14)},
+    };
+    for (const TPath& path : paths) {
+        THarness h;
+        Command(h, cmBandplan);
+        TWindow* window = FrontWindow();
+        ASSERT_NE(window, nullptr);
+        window->Locate(TRect(10, 4, 70, 19));
+        TEvent e = MakeMessageEvent(evCommand, cmGlossaryIonosphere);
+        h.App->PutEvent(e);
+        std::vector<std::string> before;
+        TView* box = nullptr;
+        h.Device.PushAction([&] {
+            box = Desktop->Current;
+            h.App->Paint();
+            before = ScreenRect(h.Device.Screen(), 0, 0, 80, 25);
+        });
+        h.Device.PushResize(path.small.X, path.small.Y);
+        h.Device.PushAction([&] {
+            EXPECT_EQ(window->GetBounds(), path.window) << path.small.X;
+            EXPECT_EQ(box->GetBounds(), path.box) << path.small.X;
+            // The text starts three columns inside the left frame.
+            h.App->Paint();
+            const TScreenBuffer& s = h.Device.Screen();
+            // Screen rows of the box's rows 1 to 12, as far as they show.
+            for (int y = path.box.A.Y + 2; y < std::min(path.box.A.Y + 14, path.small.Y - 1); ++y)
+                EXPECT_EQ(ScreenRect(s, 0, y, 3, 1)[0], "║  ") << path.small.X << " row " << y;
+        });
+        h.Device.PushResize(80, 25);
+        h.Device.PushAction([&] {
+            EXPECT_EQ(window->GetBounds(), TRect(10, 4, 70, 19));
+            EXPECT_EQ(box->GetBounds(), TRect(7, 4, 73, 18));
+            h.App->Paint();
+            EXPECT_EQ(ScreenRect(h.Device.Screen(), 0, 0, 80, 25), before) << path.small.X;
+        });
+        h.Device.PushKey(kbEsc);
+        h.Pump();
+        EXPECT_TRUE(h.Device.ScriptEmpty());
+        EXPECT_EQ(FrontWindow(), window);
+    }
+}
+
 TEST(Glossary, TheMenuListsTheTopicsInTheirOrder) {
     std::unique_ptr<TMenu> menu(BuildMainMenu());
     const TMenuItem* glossary = menu->Items;

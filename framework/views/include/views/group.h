@@ -48,6 +48,9 @@ public:
     void Draw() override;
     void HandleEvent(TEvent& event) override;
     void ChangeBounds(const TRect& bounds) override;
+    // Where the group's windows may lie, in its own coordinates: all of it
+    // (the program leaves out its menu bar and status line).
+    virtual TRect WindowArea() const { return GetExtent(); }
     void SetState(uint16_t aState, bool enable) override;
     bool Valid(uint16_t command) override;
     uint16_t GetHelpCtx() override;

@@ -31,6 +31,9 @@ public:
     // Builds the desktop, the status line and the menu bar through the
     // Init operations; a derived class calls it from its constructor.
     void InitViews();
+    // The screen between the menu bar and the status line: the desktop's
+    // place, and where a window the program runs itself may lie.
+    TRect WindowArea() const override;
     virtual void InitDesktop();
     virtual void InitStatusLine();
     virtual void InitMenuBar();

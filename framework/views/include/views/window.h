@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "views/group.h"
@@ -52,11 +53,20 @@ public:
     void HandleEvent(TEvent& event) override;
     void SetState(uint16_t aState, bool enable) override;
     void SizeLimits(TPoint& min, TPoint& max) override;
+    void CalcBounds(TRect& bounds, TPoint delta) override;
     std::string_view GetPalette() const override;
 
     void Store(TStream& stream) const override;
     const TStreamRec& StreamRec() const override { return Registration; }
     static const TStreamRec Registration;
+
+private:
+    // The bounds the window was last given by its creator or its user, as
+    // opposed to what fitting it into a smaller owner made of them
+    // (fitted_); whether they filled the owner then (zoomed).
+    TRect kept_;
+    bool keptZoomed_ = false;
+    std::optional<TRect> fitted_;
 };
 
 // Options of StandardScrollBar.
