@@ -2,7 +2,8 @@
 
 #include "platform/printer_port.h"
 
-typedef struct _http_s http_t;
+// CUPS's own name for its connection type, declared here as in <cups/http.h>.
+typedef struct _http_s http_t;  // NOLINT(bugprone-reserved-identifier)
 
 // A CUPS print queue. Each job is streamed to the server while it is
 // produced: as UTF-8 plain text to an ordinary queue, which renders it, and

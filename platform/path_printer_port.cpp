@@ -37,7 +37,7 @@ std::string Folder(const std::string& path) {
 }
 
 // How much a plain file is written at a time.
-constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kBlockSize = size_t{64} * 1024;
 
 // A device that is not there (a printer unplugged) must not turn into a
 // plain file in /dev.

@@ -152,8 +152,7 @@ TGroup::TGroup(TStream& stream) : TView(stream) {
             Damaged(stream, kGroupType);
             return;
         }
-        obj.release();
-        InsertView(view, nullptr);
+        InsertView(dynamic_cast<TView*>(obj.release()), nullptr);
     }
     for (TPeerFixup& fixup : scope.Load().Fixups) {
         TView* peer = SubViewAt(stream, fixup.Index);
