@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 // How much of the file is read at a time.
-constexpr size_t kChunk = 64 * 1024;
+constexpr size_t kChunk = size_t{64} * 1024;
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void TTextViewer::Draw() {
     TDrawBuffer buffer(Size.X);
     for (int y = 0; y < Size.Y; ++y) {
         buffer.MoveChar(0, ' ', color, Size.X);
-        const size_t i = static_cast<size_t>(Delta.Y + y);
+        const size_t i = static_cast<size_t>(Delta.Y) + static_cast<size_t>(y);
         const std::string* line = i < Lines->Count() ? Lines->At(i) : nullptr;
         if (line && static_cast<size_t>(Delta.X) < line->size()) {
             buffer.MoveStr(0, std::string_view(*line).substr(static_cast<size_t>(Delta.X), static_cast<size_t>(Size.X)),

@@ -28,16 +28,14 @@ std::unique_ptr<TRecordForm> ReadRecordForm(TResourceFile& file) {
     std::unique_ptr<TStreamable> obj = file.Get(kFormKey);
     auto* form = dynamic_cast<TRecordForm*>(obj.get());
     if (!form) return nullptr;
-    obj.release();
-    return std::unique_ptr<TRecordForm>(form);
+    return std::unique_ptr<TRecordForm>(static_cast<TRecordForm*>(obj.release()));
 }
 
 std::unique_ptr<TRecordCollection> ReadRecords(TResourceFile& file) {
     std::unique_ptr<TStreamable> obj = file.Get(kRecordsKey);
     auto* records = dynamic_cast<TRecordCollection*>(obj.get());
     if (!records) return nullptr;
-    obj.release();
-    return std::unique_ptr<TRecordCollection>(records);
+    return std::unique_ptr<TRecordCollection>(static_cast<TRecordCollection*>(obj.release()));
 }
 
 TWriteResult WriteRecordFile(const std::string& path, const TRecordForm& form, const TRecordCollection& records) {
