@@ -17,10 +17,13 @@
 
 namespace {
 
-// Starts the program in its data folder and waits for the start-up box.
+// Starts the program in its data folder and waits for its first frame: the
+// start-up box and, drawn after it, the status line at the bottom.
 testing::AssertionResult StartProgram(TPtyHarness& h, int cols = 80, int rows = 25, const TPtyEnv& env = {}) {
     if (auto r = h.Start({KORV_BINARY}, cols, rows, env, KORV_DATA_DIR); !r) return r;
-    return h.WaitFor("K O R V A N T I S   1.1");
+    if (auto r = h.WaitFor("K O R V A N T I S   1.1"); !r) return r;
+    return h.WaitFor([rows](const TPtyHarness& p) { return p.Row(rows - 1).find("F1 Help") != std::string::npos; },
+                     10000, "the status line");
 }
 
 }  // namespace
@@ -191,17 +194,23 @@ TEST(Program, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     TPtyHarness h;
     ASSERT_TRUE(StartProgram(h));
     kill(h.Pid(), SIGTSTP);
-    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
     // (The program leads its own session here, so the kernel does not
     // stop it; a shell's job is stopped. Either way SIGCONT follows.)
-    EXPECT_FALSE(h.PrivateMode(1049).value_or(true));
-    EXPECT_FALSE(h.PrivateMode(2004).value_or(true));
+    ASSERT_TRUE(h.WaitFor(
+        [](const TPtyHarness& p) { return !p.PrivateMode(1049).value_or(true) && !p.PrivateMode(2004).value_or(true); },
+        10000, "the main screen without bracketed paste"));
+    ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
     kill(h.Pid(), SIGCONT);
-    ASSERT_TRUE(h.WaitFor("K O R V A N T I S"));
-    EXPECT_TRUE(h.PrivateMode(1049).value_or(false));
-    EXPECT_TRUE(h.PrivateMode(2004).value_or(false));
+    ASSERT_TRUE(h.WaitFor(
+        [](const TPtyHarness& p) {
+            return p.PrivateMode(1049).value_or(false) && p.PrivateMode(2004).value_or(false) &&
+                   p.Row(24).starts_with(" F1 Help  Alt Menu ");
+        },
+        10000, "the program's screen and modes again"));
     EXPECT_NE(h.Row(0).find("Applications"), std::string::npos);
-    EXPECT_EQ(h.Row(24).substr(0, 19), " F1 Help  Alt Menu ");
+    bool box = false;
+    for (int y = 0; y < 25; ++y) box = box || h.Row(y).find("K O R V A N T I S") != std::string::npos;
+    EXPECT_TRUE(box);
     // Keys work as before: raw mode is back.
     ASSERT_TRUE(h.Type("\r"));
     ASSERT_TRUE(h.WaitGone("K O R V A N T I S"));
