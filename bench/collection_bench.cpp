@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
 #include "streams/buf_stream.h"
 #include "streams/collection.h"
 #include "streams/stream.h"
@@ -51,19 +52,6 @@ public:
 const TStreamRec TBlockCollection::Registration = {60000, "TBlockCollection", &TBlockCollection::Load,
                                                    &typeid(TBlockCollection)};
 
-double Ms(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Shell(const std::string& command) {
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "korv_bench_collection: '%s' failed\n", command.c_str());
-        std::exit(1);
-    }
-}
-
 // Copies src to dst (or only reads it, for an empty dst) with read() and
 // write() in blocks of 64 KiB: what the bytes cost without any stream.
 void RawCopy(const std::string& src, const std::string& dst) {
@@ -77,11 +65,6 @@ void RawCopy(const std::string& src, const std::string& dst) {
     close(in);
     if (out >= 0) close(out);
 }
-
-struct Figure {
-    const char* Name;
-    std::vector<double> Ms;
-};
 
 }  // namespace
 
@@ -103,12 +86,12 @@ int main(int argc, char** argv) {
         records.Insert(block);
     }
 
-    Figure store{"store (Put through TBufStream)", {}};
-    Figure load{"load (Get through TBufStream)", {}};
-    Figure cp{"cp of the file", {}};
-    Figure cat{"cat of the file to /dev/null", {}};
-    Figure rawCopy{"read()+write() copy, 64 KiB blocks", {}};
-    Figure rawRead{"read() of the file, 64 KiB blocks", {}};
+    TFigure store{"store (Put through TBufStream)", {}};
+    TFigure load{"load (Get through TBufStream)", {}};
+    TFigure cp{"cp of the file", {}};
+    TFigure cat{"cat of the file to /dev/null", {}};
+    TFigure rawCopy{"read()+write() copy, 64 KiB blocks", {}};
+    TFigure rawRead{"read() of the file, 64 KiB blocks", {}};
     for (int r = 0; r < runs; ++r) {
         fs::remove(file);
         store.Ms.push_back(Ms([&] {
@@ -131,18 +114,11 @@ int main(int argc, char** argv) {
     }
     std::printf("%d records of %zu bytes, %ju bytes on disk, buffer %zu bytes, %d runs\n", kRecords, kRecordSize,
                 static_cast<uintmax_t>(fs::file_size(file)), bufSize, runs);
-    std::printf("%-36s %9s %9s %9s\n", "figure (ms)", "min", "median", "max");
-    double medians[6];
-    int k = 0;
-    for (Figure* f : {&store, &load, &cp, &cat, &rawCopy, &rawRead}) {
-        std::sort(f->Ms.begin(), f->Ms.end());
-        medians[k++] = f->Ms[f->Ms.size() / 2];
-        std::printf("%-36s %9.2f %9.2f %9.2f\n", f->Name, f->Ms.front(), f->Ms[f->Ms.size() / 2], f->Ms.back());
-    }
-    std::printf("store / cp (medians): %.2f\nload / cat (medians): %.2f\n", medians[0] / medians[2],
-                medians[1] / medians[3]);
-    std::printf("store / read()+write() (medians): %.2f\nload / read() (medians): %.2f\n", medians[0] / medians[4],
-                medians[1] / medians[5]);
+    PrintFigures({&store, &load, &cp, &cat, &rawCopy, &rawRead});
+    std::printf("store / cp (medians): %.2f\nload / cat (medians): %.2f\n", store.Median() / cp.Median(),
+                load.Median() / cat.Median());
+    std::printf("store / read()+write() (medians): %.2f\nload / read() (medians): %.2f\n",
+                store.Median() / rawCopy.Median(), load.Median() / rawRead.Median());
     fs::remove_all(dir);
     return 0;
 }

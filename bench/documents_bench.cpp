@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
 #include "core/keys.h"
 #include "documents/printer_stream.h"
 #include "documents/text_printing.h"
@@ -39,30 +40,6 @@ public:
     explicit TBenchApp(TScreenDevice& device) : TApplication(device) { InitViews(); }
 };
 
-double Ms(const std::function<void()>& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Run(const std::string& command) {
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-}
-
-struct TFigure {
-    const char* Name;
-    std::vector<double> Values;
-};
-
-void Report(const TFigure& f) {
-    std::vector<double> v = f.Values;
-    std::sort(v.begin(), v.end());
-    std::printf("%-34s min %9.2f  median %9.2f  max %9.2f\n", f.Name, v.front(), v[v.size() / 2], v.back());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,23 +59,23 @@ int main(int argc, char** argv) {
         }
     }
 
-    TFigure open{"viewer: open and draw (ms)", {}};
-    TFigure scroll{"viewer: PgDn to the end (ms)", {}};
-    TFigure cat{"cat of the file (ms)", {}};
-    TFigure print{"PrintTextFile to a file (ms)", {}};
-    TFigure cp{"cp of the file (ms)", {}};
+    TFigure open{"viewer: open and draw", {}};
+    TFigure scroll{"viewer: PgDn to the end", {}};
+    TFigure cat{"cat of the file", {}};
+    TFigure print{"PrintTextFile to a file", {}};
+    TFigure cp{"cp of the file", {}};
     int pages = 0;
     for (int run = 0; run < runs; ++run) {
         THeadlessDevice device(80, 25);
         TBenchApp app(device);
         app.Paint();
-        open.Values.push_back(Ms([&] {
+        open.Ms.push_back(Ms([&] {
             if (TView* w = app.ValidView(new TTextWindow("TEXT.TXT"))) Desktop->Insert(w);
             app.Paint();
         }));
         // Page by page: each key handled and the screen painted.
         pages = kLines / 20 + 1;
-        scroll.Values.push_back(Ms([&] {
+        scroll.Ms.push_back(Ms([&] {
             for (int i = 0; i < pages; ++i) {
                 device.PushKey(kbPgDn);
                 TEvent e;
@@ -107,17 +84,17 @@ int main(int argc, char** argv) {
                 app.Paint();
             }
         }));
-        cat.Values.push_back(Ms([] { Run("cat TEXT.TXT >/dev/null"); }));
+        cat.Ms.push_back(Ms([] { Shell("cat TEXT.TXT >/dev/null"); }));
 
         fs::remove("printer.out");
         auto port = OpenPrinterPort(dir + "/printer.out");
         UsePrinterPort(port.get());
-        print.Values.push_back(Ms([] { PrintTextFile("TEXT.TXT"); }));
+        print.Ms.push_back(Ms([] { PrintTextFile("TEXT.TXT"); }));
         UsePrinterPort(nullptr);
-        cp.Values.push_back(Ms([] { Run("cp TEXT.TXT copy.out"); }));
+        cp.Ms.push_back(Ms([] { Shell("cp TEXT.TXT copy.out"); }));
     }
     std::printf("%d lines of %d characters, %d runs, %d PgDn\n", kLines, kWidth, runs, pages);
-    for (const TFigure* f : {&open, &scroll, &cat, &print, &cp}) Report(*f);
+    PrintFigures({&open, &scroll, &cat, &print, &cp});
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(dir);
     return 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "bench_figures.h"
 #include "core/keys.h"
 #include "headless/headless_device.h"
 #include "records/record_collection.h"
@@ -39,19 +40,6 @@ class TBenchApp : public TApplication {
 public:
     explicit TBenchApp(TScreenDevice& device) : TApplication(device) { InitViews(); }
 };
-
-double Ms(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Shell(const std::string& command) {
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "korv_bench_records: '%s' failed\n", command.c_str());
-        std::exit(1);
-    }
-}
 
 void Fail(const char* what) {
     std::fprintf(stderr, "korv_bench_records: %s\n", what);
@@ -81,11 +69,6 @@ void MakeLogbook(const std::string& shipped, const std::string& path) {
     if (WriteRecordFile(path, *form, *records) != TWriteResult::Written) Fail("cannot write the logbook");
 }
 
-struct Figure {
-    const char* Name;
-    std::vector<double> Ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,13 +81,13 @@ int main(int argc, char** argv) {
     const std::string copy = (dir / "copy.dat").string();
     MakeLogbook(std::string(KORV_DATA_DIR) + "/freqsi.dat", file);
 
-    Figure open{"open the list (read, draw)", {}};
-    Figure store{"store one record", {}};
-    Figure save{"save (write, flush, rename)", {}};
-    Figure search{"type a 4-digit key prefix", {}};
-    Figure cat{"cat of the file to /dev/null", {}};
-    Figure cp{"cp of the file", {}};
-    Figure cpSync{"cp, then sync of the copy", {}};
+    TFigure open{"open the list (read, draw)", {}};
+    TFigure store{"store one record", {}};
+    TFigure save{"save (write, flush, rename)", {}};
+    TFigure search{"type a 4-digit key prefix", {}};
+    TFigure cat{"cat of the file to /dev/null", {}};
+    TFigure cp{"cp of the file", {}};
+    TFigure cpSync{"cp, then sync of the copy", {}};
     for (int r = 0; r < runs; ++r) {
         THeadlessDevice device(80, 25);
         auto app = std::make_unique<TBenchApp>(device);
@@ -158,11 +141,7 @@ int main(int argc, char** argv) {
     std::printf("%d records of %zu bytes a record, %ju bytes on disk, %d runs\n", MaxCollectionSize,
                 static_cast<size_t>(fs::file_size(file) / MaxCollectionSize),
                 static_cast<uintmax_t>(fs::file_size(file)), runs);
-    std::printf("%-36s %9s %9s %9s\n", "figure (ms)", "min", "median", "max");
-    for (Figure* f : {&open, &store, &save, &search, &cat, &cp, &cpSync}) {
-        std::sort(f->Ms.begin(), f->Ms.end());
-        std::printf("%-36s %9.2f %9.2f %9.2f\n", f->Name, f->Ms.front(), f->Ms[f->Ms.size() / 2], f->Ms.back());
-    }
+    PrintFigures({&open, &store, &save, &search, &cat, &cp, &cpSync});
     fs::remove_all(dir);
     return 0;
 }

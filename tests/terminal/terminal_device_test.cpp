@@ -420,6 +420,11 @@ TEST(TerminalDevice, StopGivesTheTerminalBackAndContinueTakesItAgain) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // A group of its own, whose parent (this test) is in another group
+        // of the session: the kernel stops such a group on SIGTSTP, where it
+        // would ignore the signal for an orphaned one (as the test's own
+        // group is when whatever started the tests has gone).
+        setpgid(0, 0);
         std::string error;
         auto device = TTerminalDevice::Open(pty.Slave, pty.Slave, Xterm(), error);
         if (!device) _exit(100);
