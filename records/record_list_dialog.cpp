@@ -389,7 +389,9 @@ std::string TRecordListDialog::RescueState() {
     for (TRecordForm* form : Forms()) {
         if (!form->Changed() || !form->HoldsValidInput()) continue;
         std::vector<uint8_t> data = form->CurrentData();
-        state += "|" + std::to_string(reinterpret_cast<uintptr_t>(form->OldRecord)) + ":";
+        state += '|';
+        state += std::to_string(reinterpret_cast<uintptr_t>(form->OldRecord));
+        state += ':';
         state.append(data.begin(), data.end());
     }
     return state;

@@ -4,7 +4,13 @@
 
 namespace {
 
-std::string Fault(int line, const std::string& what) { return " " + std::to_string(line) + ": " + what; }
+std::string Fault(int line, const std::string& what) {
+    std::string fault = " ";
+    fault += std::to_string(line);
+    fault += ": ";
+    fault += what;
+    return fault;
+}
 
 }  // namespace
 

@@ -112,8 +112,9 @@ void THelpCompiler::StartTopic(int line, std::string_view header) {
         size_t eq = item.find('=');
         std::string_view name = Trim(item.substr(0, eq));
         if (!IsName(name)) {
-            Fail(line, name.empty() ? "a topic name is missing in the .topic line"
-                                    : "'" + std::string(name) + "' is not a topic name (letters, digits, _)");
+            Fail(line, name.empty()
+                           ? std::string("a topic name is missing in the .topic line")
+                           : std::string("'").append(name).append("' is not a topic name (letters, digits, _)"));
         } else {
             uint32_t number = 0;
             bool numberGood = true;

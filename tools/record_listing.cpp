@@ -77,12 +77,17 @@ std::string ListRecordFile(TRecordForm& form, TRecordCollection& records) {
 std::string RecordsAsCsv(TRecordForm& form, TRecordCollection& records) {
     std::vector<TFieldInfo> fields = RecordFields(form);
     std::string out;
-    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvValue(fields[i].Label);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += ',';
+        out += CsvValue(fields[i].Label);
+    }
     out += "\r\n";
     for (int r = 0; r < records.Count; ++r) {
         form.SetData(records.At(r));
-        for (size_t i = 0; i < fields.size(); ++i)
-            out += (i ? "," : "") + CsvValue(Utf8FromCp850(fields[i].Line->Data));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) out += ',';
+            out += CsvValue(Utf8FromCp850(fields[i].Line->Data));
+        }
         out += "\r\n";
     }
     return out;
