@@ -43,6 +43,17 @@ public:
     std::filesystem::path Path;
 };
 
+// The records of the logbook on disk, read as the program reads them;
+// null when the file does not open or holds no records.
+std::unique_ptr<TRecordCollection> ReadLogbook(const std::filesystem::path& path) {
+    RegisterRecordFileTypes();
+    TResourceFile* file = nullptr;
+    if (!OpenResFile(path.string(), file, stOpenRead)) return nullptr;
+    std::unique_ptr<TResourceFile> owned(file);
+    if (!ReadRecordForm(*file)) return nullptr;
+    return ReadRecords(*file);
+}
+
 }  // namespace
 
 TEST(Records, ALogbookEntryTypedStoredAndSavedIsInTheFile) {
@@ -75,17 +86,12 @@ TEST(Records, ALogbookEntryTypedStoredAndSavedIsInTheFile) {
 
     EXPECT_EQ(ReadBytes(data.Path / "freqsi.bak"), before);
     EXPECT_FALSE(std::filesystem::exists(data.Path / "freqsi.$$$"));
-    RegisterRecordFileTypes();
-    TResourceFile* file = nullptr;
-    ASSERT_TRUE(OpenResFile((data.Path / "freqsi.dat").string(), file, stOpenRead));
-    std::unique_ptr<TResourceFile> owned(file);
-    auto records = ReadRecords(*file);
+    auto records = ReadLogbook(data.Path / "freqsi.dat");
     ASSERT_TRUE(records);
     ASSERT_EQ(records->Count, 1);
     const auto* record = static_cast<const uint8_t*>(records->At(0));
     EXPECT_EQ(RecordNumberKey(record), 9650);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record) + 5, record[4]), "Radio Test");
-    EXPECT_TRUE(ReadRecordForm(*file));
 }
 
 TEST(Records, AHangUpRescuesStoredAndTypedRecordsAndTheNextStartOffersThem) {
@@ -133,11 +139,7 @@ TEST(Records, AHangUpRescuesStoredAndTypedRecordsAndTheNextStartOffersThem) {
     ASSERT_TRUE(h.WaitExit());
     EXPECT_EQ(ReadBytes(data.Path / "freqsi.bak"), before);
     EXPECT_FALSE(std::filesystem::exists(data.Path / "freqsi.sav"));
-    RegisterRecordFileTypes();
-    TResourceFile* file = nullptr;
-    ASSERT_TRUE(OpenResFile((data.Path / "freqsi.dat").string(), file, stOpenRead));
-    std::unique_ptr<TResourceFile> owned(file);
-    auto records = ReadRecords(*file);
+    auto records = ReadLogbook(data.Path / "freqsi.dat");
     ASSERT_TRUE(records);
     EXPECT_EQ(records->Count, 2);
 }
