@@ -12,32 +12,21 @@ struct TLetterKey {
     TKeyPress Press;
 };
 
-const TLetterKey kCsiLetters[] = {
-    {'A', Named(TKeyName::Up)},
-    {'B', Named(TKeyName::Down)},
-    {'C', Named(TKeyName::Right)},
-    {'D', Named(TKeyName::Left)},
-    {'H', Named(TKeyName::Home)},
-    {'F', Named(TKeyName::End)},
-    {'P', Named(TKeyName::F1)},
-    {'Q', Named(TKeyName::F2)},
-    {'R', Named(TKeyName::F3)},
+// The cursor and function keys that CSI and SS3 both send.
+const TLetterKey kCursorLetters[] = {
+    {'A', Named(TKeyName::Up)},   {'B', Named(TKeyName::Down)}, {'C', Named(TKeyName::Right)},
+    {'D', Named(TKeyName::Left)}, {'H', Named(TKeyName::Home)}, {'F', Named(TKeyName::End)},
+    {'P', Named(TKeyName::F1)},   {'Q', Named(TKeyName::F2)},   {'R', Named(TKeyName::F3)},
     {'S', Named(TKeyName::F4)},
+};
+
+// CSI alone has the back tab.
+const TLetterKey kCsiLetters[] = {
     {'Z', Named(TKeyName::Tab, kModShift)},
 };
 
 // SS3 adds the keypad in application mode.
 const TLetterKey kSs3Letters[] = {
-    {'A', Named(TKeyName::Up)},
-    {'B', Named(TKeyName::Down)},
-    {'C', Named(TKeyName::Right)},
-    {'D', Named(TKeyName::Left)},
-    {'H', Named(TKeyName::Home)},
-    {'F', Named(TKeyName::End)},
-    {'P', Named(TKeyName::F1)},
-    {'Q', Named(TKeyName::F2)},
-    {'R', Named(TKeyName::F3)},
-    {'S', Named(TKeyName::F4)},
     {'M', Named(TKeyName::Enter)},
     {'k', Named(TKeyName::GrayPlus)},
     {'m', Named(TKeyName::GrayMinus)},
@@ -119,7 +108,10 @@ TStep AltOfByte(size_t length, uint8_t b) {
     return Pressed(length, *press);
 }
 
-const TKeyPress* CsiLetterKey(char final) { return FindLetter(kCsiLetters, final); }
+const TKeyPress* CsiLetterKey(char final) {
+    const TKeyPress* press = FindLetter(kCursorLetters, final);
+    return press ? press : FindLetter(kCsiLetters, final);
+}
 
 const TKeyPress* TildeKey(int number, bool linuxConsole) {
     const TKeyPress* press = linuxConsole ? FindTilde(kLinuxTildeKeys, number) : nullptr;
@@ -137,7 +129,8 @@ TStep Ss3(std::string_view bytes, bool flush) {
     }
     auto final = static_cast<uint8_t>(bytes[i]);
     if (final < 0x40 || final > 0x7E) return i == 2 ? AltOfByte(2, 'O') : Dropped(i);
-    const TKeyPress* press = FindLetter(kSs3Letters, static_cast<char>(final));
+    const TKeyPress* press = FindLetter(kCursorLetters, static_cast<char>(final));
+    if (!press) press = FindLetter(kSs3Letters, static_cast<char>(final));
     if (!press) return Dropped(i + 1);
     TKeyPress p = *press;
     p.Mods |= static_cast<uint8_t>(std::max(mods - 1, 0) & (kModShift | kModAlt | kModCtrl));
